@@ -1,0 +1,15 @@
+#pragma once
+
+class MainWindow;
+
+// Catalogue numbers count from 1; a reload never loads more than this many pictures.
+inline constexpr int MaxCatalogueCount = 10000;
+
+// The step for picture i of a load: a new list item, the file read into the store, its icon.
+void AddCatalogueEntry(MainWindow &window, int i);
+// The main window's created event: the first 12 pictures.
+void LoadDefaultCatalogue(MainWindow &window);
+// 按钮EX9 clicked: reloads with the count typed in 编辑框EX4.
+void RefreshCatalogue(MainWindow &window);
+// A press on an icon-list item: on its picture element, that picture goes to the canvas.
+void ShowSelectedExcavator(MainWindow &window, int itemIndex, int elementIndex);

@@ -1,0 +1,6 @@
+#include "app/startprogram.h"
+
+int main(int argc, char **argv)
+{
+    return StartProgram(argc, argv);
+}

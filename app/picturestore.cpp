@@ -1,0 +1,48 @@
+#include "app/picturestore.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLifecycle, "chanyingfang.lifecycle", QtWarningMsg)
+
+namespace {
+ByteSetArray *images = nullptr;
+GroupphotoEx *bitmaps = nullptr;
+} // namespace
+
+ByteSetArray &ExcavatorImages()
+{
+    Q_ASSERT(images);
+    return *images;
+}
+
+GroupphotoEx &ExcavatorBitmaps()
+{
+    Q_ASSERT(bitmaps);
+    return *bitmaps;
+}
+
+bool PictureStoreExists()
+{
+    return images && bitmaps;
+}
+
+void InitPictureStore()
+{
+    images = new ByteSetArray;
+    bitmaps = new GroupphotoEx;
+    PictureGroupInit(*bitmaps);
+}
+
+void ReleasePictureStore()
+{
+    if (!images || !bitmaps)
+        return;
+    qCInfo(lcLifecycle, "releasing the picture store: %d byte sets, %d pictures",
+           images->count(), int(bitmaps->pictures.size()));
+    images->clear();
+    delete images;
+    images = nullptr;
+    PictureGroupDestroy(*bitmaps);
+    delete bitmaps;
+    bitmaps = nullptr;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// The program's main routine: brings the runtime up, creates the picture store, registers its
+// release as the exit routine, opens the main window and runs the message loop. Returns 0 when
+// the loop has ended.
+int StartProgram(int &argc, char **argv);

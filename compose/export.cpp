@@ -1,0 +1,3 @@
+#include "compose/export.h"
+
+void ExportAvatar(MainWindow &, const QString &) {}

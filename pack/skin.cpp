@@ -1,0 +1,55 @@
+#include "pack/skin.h"
+
+#include "pack/decode.h"
+#include "runtime/files.h"
+
+#include <qdrawutil.h>
+#include <QPainter>
+
+namespace {
+QPixmap loadSkinImage(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return QPixmap::fromImage(DecodePicture(ReadFileBytes(path)));
+}
+
+QString doubledPath(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+} // namespace
+
+Skin::Skin(const QStringList &resourcePaths, QMargins bands) : bands(bands)
+{
+    images.reserve(resourcePaths.size());
+    for (const QString &path : resourcePaths) {
+        StateImage state{loadSkinImage(path), {}};
+        if (!path.isEmpty()) {
+            state.doubled = loadSkinImage(doubledPath(path));
+            state.doubled.setDevicePixelRatio(2.0);
+        }
+        images.push_back(state);
+    }
+}
+
+QSize Skin::imageSize(int state) const
+{
+    return state >= 0 && state < images.size() ? images[state].normal.size() : QSize();
+}
+
+void Skin::draw(QPainter &painter, const QRect &target, int state, qreal opacity) const
+{
+    if (state < 0 || state >= images.size() || target.isEmpty())
+        return;
+    const StateImage &image = images[state];
+    const bool dense = painter.device() && painter.device()->devicePixelRatioF() > 1.0;
+    const QPixmap &pixmap = dense && !image.doubled.isNull() ? image.doubled : image.normal;
+    if (pixmap.isNull())
+        return;
+    const qreal oldOpacity = painter.opacity();
+    painter.setOpacity(oldOpacity * opacity);
+    qDrawBorderPixmap(&painter, target, bands, pixmap);
+    painter.setOpacity(oldOpacity);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files larger than this are not read: no picture that large could be decoded anyway, and a
+// byte set must fit in one QByteArray.
+inline constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
+
+// The whole file as a byte set; an empty one for an empty path, a missing file, a directory,
+// a file that may not be read, an empty or an oversized file. Never shows a message.
+QByteArray ReadFileBytes(const QString &path);
+
+// Creates or replaces the file with the byte set. True only when every byte reached the file and
+// it was committed; on any failure an existing file keeps its old contents and no temporary file
+// is left behind.
+bool WriteFileBytes(const QString &path, const QByteArray &bytes);

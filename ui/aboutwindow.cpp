@@ -1,0 +1,3 @@
+#include "ui/aboutwindow.h"
+
+void OpenAboutWindow() {}

@@ -1,0 +1,59 @@
+#include "ui/mainwindow.h"
+
+#include "ui/mainwindowcontrols.h"
+#include "ui/mainwindowwiring.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+
+MainWindow::MainWindow() : QWidget(nullptr)
+{
+    applyWindowSettings();
+    BuildMainWindowControls(*this);
+}
+
+void MainWindow::applyWindowSettings()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The skin draws the frame: no system frame, no maximise, a taskbar entry of its own.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("阿岚-铲影坊生成"));
+    setFixedSize(Width, Height);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Centred by integer division, whatever the stored position says.
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - Width) / 2, area.y() + (area.height() - Height) / 2);
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    closed = true;
+    QWidget::closeEvent(event);
+}
+
+MainWindow *OpenMainWindow()
+{
+    auto *window = new MainWindow;
+    WireMainWindow(*window);
+    QPointer<MainWindow> alive(window);
+    emit window->created();
+    if (!alive || alive->closed)
+        return nullptr;
+    window->show();
+    window->activateWindow();
+    return window;
+}

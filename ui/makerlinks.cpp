@@ -1,0 +1,26 @@
+#include "ui/makerlinks.h"
+
+#include "ui/buildsettings.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+QString MakerSpacePage()
+{
+    return QStringLiteral(CHANYINGFANG_MAKER_SPACE_PAGE);
+}
+
+QString MakerForumPage()
+{
+    return QStringLiteral(CHANYINGFANG_MAKER_FORUM_PAGE);
+}
+
+QString MakerMicroblogPage()
+{
+    return QStringLiteral(CHANYINGFANG_MAKER_MICROBLOG_PAGE);
+}
+
+void OpenMakerPage(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
