@@ -11,6 +11,12 @@ void ButtonEx::setText(const QString &text)
     update();
 }
 
+void ButtonEx::setSkin(const Skin &newSkin)
+{
+    skin = newSkin;
+    update();
+}
+
 void ButtonEx::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

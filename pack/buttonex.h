@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pack/skin.h"
+
 #include <QWidget>
 
 // Push button: a skin stretched to the button, a centred caption. clicked() fires when the left
@@ -11,6 +13,8 @@ public:
 
     QString text() const { return caption; }
     void setText(const QString &text);
+    // State images in the order normal, hot, pressed.
+    void setSkin(const Skin &skin);
 
 signals:
     void clicked();
@@ -22,5 +26,6 @@ protected:
 
 private:
     QString caption;
+    Skin skin;
     bool pressed = false;
 };

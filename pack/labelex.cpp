@@ -10,8 +10,40 @@ void LabelEx::setText(const QString &text)
     update();
 }
 
+void LabelEx::setAlignment(Qt::Alignment a)
+{
+    alignment = a;
+    update();
+}
+
+void LabelEx::setWordWrap(bool on)
+{
+    wordWrap = on;
+    update();
+}
+
+void LabelEx::setTextColor(const QColor &color)
+{
+    textColor = color;
+    update();
+}
+
+void LabelEx::setHalo(bool on)
+{
+    halo = on;
+    update();
+}
+
+void LabelEx::setTextFont(const QFont &font)
+{
+    textFont = font;
+    update();
+}
+
 void LabelEx::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, content);
+    painter.setFont(textFont);
+    painter.setPen(textColor);
+    painter.drawText(rect(), int(alignment) | (wordWrap ? Qt::TextWordWrap : 0), content);
 }

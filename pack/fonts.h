@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+// The first of the faces that is installed, else the CJK face that the system resolves for
+// Chinese text, so that no Chinese character is ever drawn as a box.
+QString ResolveFace(const QStringList &faces);
+
+// The caption face ("微软雅黑", else "宋体", else "黑体", else the system's CJK face) at an em
+// size of 12 pixels, regular. Captions draw it with a halo, edit boxes plainly.
+QFont CaptionFont();
