@@ -1,0 +1,201 @@
+#include "runtime/files.h"
+#include "runtime/rundirectory.h"
+#include "runtime/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class TestRuntime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toInteger_data();
+    void toInteger();
+    void toText_data();
+    void toText();
+    void readFileBytes_data();
+    void readFileBytes();
+    void writeFileBytes_data();
+    void writeFileBytes();
+    void writeFailingMidwayKeepsOldFile();
+    void runDirectoryHasNoTrailingSeparator();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestRuntime::toInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("letters") << "abc" << 0;
+    QTest::newRow("digits then letters") << "12ab" << 12;
+    QTest::newRow("leading blank") << " 42" << 42;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("full-width digits") << "１２０" << 120;
+    QTest::newRow("decimal part") << "3.7" << 3;
+    QTest::newRow("12abc") << "12abc" << 12;
+    QTest::newRow("full-width 75") << "７５" << 75;
+    QTest::newRow("blank then 80px") << " 80px" << 80;
+    QTest::newRow("above the limits") << "99999" << 99999;
+    QTest::newRow("-30") << "-30" << -30;
+    QTest::newRow("ideographic space") << "\u3000" "7" << 7;
+    QTest::newRow("full-width plus") << "＋9" << 9;
+    QTest::newRow("full-width minus") << "－９" << -9;
+    QTest::newRow("lone minus") << "-" << 0;
+    QTest::newRow("two signs") << "+-3" << 0;
+    QTest::newRow("tabs and newlines") << "\t\n\r\v\f 15" << 15;
+    QTest::newRow("blank after sign") << "- 5" << 0;
+    QTest::newRow("full-width letter ends") << "4ａ5" << 4;
+    QTest::newRow("CJK ends") << "8个9" << 8;
+    QTest::newRow("wraps past int max") << "2147483648" << -2147483647 - 1;
+    QTest::newRow("wraps past 2^32") << "4294967306" << 10;
+    QTest::newRow("int min") << "-2147483648" << -2147483647 - 1;
+    QTest::newRow("long run of digits") << "99999999999999999999" << int(1661992959u);
+}
+
+void TestRuntime::toInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(ToInteger(text), value);
+}
+
+void TestRuntime::toText_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("positive") << 120 << "120";
+    QTest::newRow("negative") << -7 << "-7";
+    QTest::newRow("int min") << (-2147483647 - 1) << "-2147483648";
+}
+
+void TestRuntime::toText()
+{
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QCOMPARE(ToText(value), text);
+}
+
+void TestRuntime::readFileBytes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QFile full(dir.filePath("full.bin"));
+    QVERIFY(full.open(QIODevice::WriteOnly));
+    full.write(QByteArray("\x00\x01picture\xff", 10));
+    full.close();
+    QFile(dir.filePath("empty.bin")).open(QIODevice::WriteOnly);
+    QFile locked(dir.filePath("locked.bin"));
+    QVERIFY(locked.open(QIODevice::WriteOnly));
+    locked.write("secret");
+    locked.close();
+    locked.setPermissions(QFileDevice::Permissions());
+    QDir(dir.path()).mkdir("folder");
+
+    QTest::newRow("whole file") << dir.filePath("full.bin") << QByteArray("\x00\x01picture\xff", 10);
+    QTest::newRow("empty path") << QString() << QByteArray();
+    QTest::newRow("missing") << dir.filePath("missing.bin") << QByteArray();
+    QTest::newRow("directory") << dir.filePath("folder") << QByteArray();
+    QTest::newRow("empty file") << dir.filePath("empty.bin") << QByteArray();
+    if (geteuid() != 0) // root reads whatever the permissions say
+        QTest::newRow("not readable") << dir.filePath("locked.bin") << QByteArray();
+}
+
+void TestRuntime::readFileBytes()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    const QByteArray read = ReadFileBytes(path);
+    QCOMPARE(read, bytes);
+    QCOMPARE(read.isEmpty(), bytes.isEmpty());
+}
+
+void TestRuntime::writeFileBytes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("old");   // existing contents, null for no file
+    QTest::addColumn<QByteArray>("bytes"); // what is written
+    QTest::addColumn<bool>("ok");
+
+    QFile(dir.filePath("plain")).open(QIODevice::WriteOnly);
+    QTest::newRow("new file") << dir.filePath("new.bmp") << QByteArray() << QByteArray("BMnew")
+                              << true;
+    QTest::newRow("truncates a longer file")
+        << dir.filePath("long.bmp") << QByteArray(5000, 'x') << QByteArray("short") << true;
+    QTest::newRow("empty byte set") << dir.filePath("zero.bmp") << QByteArray("old")
+                                    << QByteArray("") << true;
+    QTest::newRow("empty path") << QString() << QByteArray() << QByteArray("x") << false;
+    QTest::newRow("missing folder") << dir.filePath("nowhere/a.bmp") << QByteArray()
+                                    << QByteArray("x") << false;
+    QTest::newRow("folder is a file") << dir.filePath("plain/a.bmp") << QByteArray()
+                                      << QByteArray("x") << false;
+}
+
+void TestRuntime::writeFileBytes()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, old);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    if (!old.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QCOMPARE(WriteFileBytes(path, bytes), ok);
+    if (ok) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    } else if (!path.isEmpty()) {
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+}
+
+// A file-size limit makes the write fail after part of the bytes reached the disk.
+void TestRuntime::writeFailingMidwayKeepsOldFile()
+{
+    QTemporaryDir target;
+    const QString path = target.filePath("avatar.png");
+    const QByteArray old(1000, 'o');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteFileBytes(path, QByteArray(1024 * 1024, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"avatar.png"});
+}
+
+void TestRuntime::runDirectoryHasNoTrailingSeparator()
+{
+    SetRunDirectory(dir.path() + "/");
+    QCOMPARE(RunDirectory(), QDir::cleanPath(dir.path()));
+    SetRunDirectory("/");
+    QCOMPARE(RunDirectory(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestRuntime)
+#include "tst_runtime.moc"
