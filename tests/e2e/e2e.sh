@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End-to-end check as a person would do it: the built program under a real X server, driven
+# through the screen with xdotool only. Keeps its screenshots and names the failing step.
+# Usage: e2e.sh PROGRAM [SHOT_DIR]
+set -uo pipefail
+
+program="$1"
+shots="${2:-$(mktemp -d)}"
+mkdir -p "$shots"
+work="$(mktemp -d)"
+step="start"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  shot "failed-$(echo "$step" | tr ' /' '__')"
+  echo "e2e: FAILED at step '$step': $*" >&2
+  echo "e2e: screenshots kept in $shots" >&2
+  exit 1
+}
+shot() { import -display "$DISPLAY" -window root "$shots/$1.png" 2>/dev/null; }
+crop() { # crop NAME X Y W H: a region of the screen as a PNG
+  import -display "$DISPLAY" -window root -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null
+}
+wait_window() { # wait_window NAME: id of the visible window with that exact title
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+window_origin() { # sets wx wy for a window id
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  wx=$X; wy=$Y; ww=$WIDTH; wh=$HEIGHT
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+
+for tool in Xvfb xdotool import compare identify; do
+  command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
+done
+
+step="start the X server"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+
+step="start the program"
+export HOME="$work/home"
+mkdir -p "$HOME"
+"$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "阿岚-铲影坊生成") || fail "no window titled 阿岚-铲影坊生成"
+sleep 1
+shot "01-main-window"
+import -display "$DISPLAY" -window "$main" "$shots/main-window.png" 2>/dev/null
+
+step="main window centred"
+window_origin "$main"
+[ "$ww" = 702 ] && [ "$wh" = 347 ] || fail "size ${ww}x${wh}, expected 702x347"
+[ "$wx" = $(((1280 - 702) / 2)) ] && [ "$wy" = $(((800 - 347) / 2)) ] ||
+  fail "at $wx,$wy, expected $(((1280 - 702) / 2)),$(((800 - 347) / 2))"
+
+step="width typed into 编辑框EX1 changes the photo"
+crop before $((wx + 16)) $((wy + 40)) 260 260
+click_at $((wx + 417 + 28)) $((wy + 60 + 8))
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 50 "120"
+sleep 0.5
+crop after $((wx + 16)) $((wy + 40)) 260 260
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 | cut -d' ' -f1)
+shot "02-width-120"
+[ "${changed%.*}" -gt 500 ] 2>/dev/null || fail "the canvas did not change ($changed pixels)"
+
+step="按钮EX4 saves name.png through the real dialog"
+click_at $((wx + 406 + 68)) $((wy + 304 + 17))
+sleep 1
+shot "03-save-dialog"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$work/name"
+xdotool key Return
+box=$(wait_window "信息：") || fail "no success box"
+shot "04-success-box"
+crop canvas $((wx + 16)) $((wy + 40)) 260 260
+xdotool key Return
+wait_gone "信息：" || fail "Enter did not close the success box"
+
+step="the file is a 260 x 260 PNG matching the canvas"
+[ -f "$work/name.png" ] || fail "no $work/name.png"
+format=$(identify -format '%m %w %h' "$work/name.png" 2>/dev/null)
+[ "$format" = "PNG 260 260" ] || fail "file is '$format'"
+diff=$(compare -metric AE "$work/name.png" "$work/canvas.png" null: 2>&1 | cut -d' ' -f1)
+[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ from the canvas on screen"
+
+step="按钮EX8 opens the about window, its 按钮EX3 closes it"
+click_at $((wx + 13 + 56)) $((wy + 304 + 17))
+about=$(wait_window "阿岚") || fail "no about window"
+sleep 0.5
+shot "05-about-window"
+import -display "$DISPLAY" -window "$about" "$shots/about-window.png" 2>/dev/null
+window_origin "$about"
+click_at $((wx + 269 + 16)) $((wy + 24 + 12))
+wait_gone "阿岚" || fail "the about window stayed open"
+
+step="Esc ends the program with exit code 0"
+window_origin "$main"
+click_at $((wx + 350)) $((wy + 20))
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "still running after Esc"
+wait "$app_pid"
+code=$?
+app_pid=""
+[ "$code" = 0 ] || fail "exit code $code"
+
+echo "e2e: all steps passed; screenshots in $shots"
