@@ -9,14 +9,18 @@ namespace {
 
 using Pixel = std::array<int, 4>;
 
-Pixel unpack(QRgb c) { return {qRed(c), qGreen(c), qBlue(c), qAlpha(c)}; }
+Pixel unpack(QRgb c) {
+    return {qRed(c), qGreen(c), qBlue(c), qAlpha(c)};
+}
 
 // One running-sum box pass over `count` pixels spaced `step` apart.
 void boxLine(QRgb *line, int count, int step, int radius, std::vector<QRgb> &scratch) {
     scratch.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         scratch[static_cast<size_t>(i)] = line[i * step];
-    auto at = [&](int i) { return unpack(scratch[static_cast<size_t>(std::clamp(i, 0, count - 1))]); };
+    auto at = [&](int i) {
+        return unpack(scratch[static_cast<size_t>(std::clamp(i, 0, count - 1))]);
+    };
     const int window = 2 * radius + 1;
     Pixel sum{0, 0, 0, 0};
     for (int i = -radius; i <= radius; ++i) {

@@ -11,6 +11,7 @@ namespace artwork {
 namespace {
 
 const QPointF kBoomFoot(204, 288);
+const QPointF kCylinderFoot(150, 326);
 constexpr double kBoomLength = 200;
 constexpr double kArmLength = 168;
 const QColor kSteel(70, 72, 82);
@@ -122,8 +123,8 @@ void drawBucket(QPainter &painter, const ExcavatorLook &look, QPointF pin, QPoin
         inkedShape(painter, heap, look.load, 4);
         painter.setPen(Qt::NoPen);
         painter.setBrush(look.load.darker(125));
-        for (const QPointF speck : {QPointF(-52, 18), QPointF(-58, 34), QPointF(-48, 44),
-                                    QPointF(-44, 26)})
+        for (const QPointF speck :
+             {QPointF(-52, 18), QPointF(-58, 34), QPointF(-48, 44), QPointF(-44, 26)})
             painter.drawEllipse(speck, 2.2, 2.2);
     }
 
@@ -221,7 +222,7 @@ void drawHouse(QPainter &painter, const ExcavatorLook &look) {
 
     // The name plate stays pale and plain: the slogan is written on it.
     QPainterPath plate;
-    plate.addRoundedRect(QRectF(180, 279, 266, 58), 9, 9);
+    plate.addRoundedRect(QRectF(177, 277, 272, 62), 8, 8);
     inkedShape(painter, plate, QColor(255, 253, 246), 3);
 }
 
@@ -310,10 +311,17 @@ void drawExcavator(QPainter &painter, const ExcavatorLook &look) {
     drawTrack(painter, look);
     drawHouse(painter, look);
 
-    drawCylinder(painter, QPointF(170, 318), spine[9] - bulge * 16);
+    QPainterPath bracket;
+    bracket.moveTo(166, 296);
+    bracket.lineTo(138, 312);
+    bracket.quadTo(134, 340, 150, 346);
+    bracket.lineTo(166, 346);
+    bracket.closeSubpath();
+    inkedShape(painter, bracket, kSteel, 4);
+    drawCylinder(painter, kCylinderFoot, spine[13] - bulge * 15);
     drawCylinder(painter, elbow + armDir * 18 + armOuter * 20, pin - armDir * 20 + armOuter * 16);
     drawPin(painter, elbow, 10);
-    drawPin(painter, QPointF(170, 318), 7);
+    drawPin(painter, kCylinderFoot, 7);
     painter.restore();
 }
 

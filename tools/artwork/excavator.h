@@ -10,9 +10,9 @@ namespace artwork {
 struct ExcavatorLook {
     QColor paint{236, 84, 40};
     QColor track{134, 136, 144};
-    double boomAngle = 123; // from the boom foot to the elbow
-    double armAngle = 255;  // from the elbow to the bucket pin
-    double bucketTurn = 0;  // extra turn of the bucket about its pin
+    double boomAngle = 123;       // from the boom foot to the elbow
+    double armAngle = 265;        // from the elbow to the bucket pin
+    double bucketTurn = 0;        // extra turn of the bucket about its pin
     QColor load{Qt::transparent}; // what the bucket carries, if anything
     bool beacon = false;          // an amber lamp on the cab roof
     bool driver = false;          // a little driver in the cab window
@@ -20,7 +20,7 @@ struct ExcavatorLook {
 
 // Draws the excavator into a 480 x 480 frame (transform the painter to place it elsewhere).
 // The cab window's white inside always spans x 207..347, y 128..266, and a pale name plate
-// spans x 181..445, y 280..336, whatever the look.
+// spans x 179..447, y 279..337, whatever the look.
 void drawExcavator(QPainter &painter, const ExcavatorLook &look);
 
 } // namespace artwork
