@@ -36,16 +36,16 @@ const std::array<Entry, kCatalogueCount> &entries() {
     static const std::array<Entry, kCatalogueCount> table{{
         {kSquare, Scene::Plain, look({236, 84, 40}, 123, 265, 0)},
         {kSquare, Scene::Meadow, look({250, 192, 28}, 112, 244, -25, {}, true)},
-        {kSquare, Scene::Desert, look({255, 136, 30}, 130, 290, 25, kSand)},
+        {kSquare, Scene::Desert, look({255, 136, 30}, 124, 268, 25, kSand)},
         {kSquare, Scene::Site, look({70, 176, 92}, 118, 258, -15, kSoil)},
-        {kSquare, Scene::Snow, look({50, 126, 222}, 132, 300, 35, {}, true)},
+        {kSquare, Scene::Snow, look({50, 126, 222}, 130, 272, -5, {}, true)},
         {kSquare, Scene::Sunset, look({244, 118, 166}, 116, 252, -15)},
         {kSquare, Scene::None, look({150, 100, 214}, 126, 270, 10)},
         {{640, 400}, Scene::Site, look({224, 50, 50}, 112, 240, -35, kSand, true)},
-        {{400, 640}, Scene::Night, look({255, 204, 0}, 132, 285, 20, {}, true)},
+        {{400, 640}, Scene::Night, look({255, 204, 0}, 128, 266, 15, {}, true)},
         {kSquare, Scene::Beach, look({146, 200, 40}, 117, 254, -20, kSand)},
         {kSquare, Scene::Autumn, look({28, 168, 166}, 114, 258, -10)},
-        {kSquare, Scene::Rainbow, look({40, 176, 232}, 128, 280, 15, {}, true)},
+        {kSquare, Scene::Rainbow, look({40, 176, 232}, 120, 258, -5, {}, true)},
     }};
     return table;
 }

@@ -78,13 +78,14 @@ void scrollArrow(QPainter &p, QSizeF s, bool up, int state) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(inset(s, 0.5));
     }
+    // 45-degree sides on whole pixels keep the little arrow sharp.
     const double cx = s.width() / 2;
-    const double top = up ? 2.5 : 6.5;
-    const double bottom = up ? 6.5 : 2.5;
+    const double top = up ? 2 : 7;
+    const double bottom = up ? 6 : 3;
     QPainterPath triangle;
     triangle.moveTo(cx, top);
-    triangle.lineTo(cx + 3.5, bottom);
-    triangle.lineTo(cx - 3.5, bottom);
+    triangle.lineTo(cx + 4, bottom);
+    triangle.lineTo(cx - 4, bottom);
     triangle.closeSubpath();
     p.setPen(Qt::NoPen);
     p.setBrush(state > 0 ? QColor(64, 64, 64) : QColor(0, 0, 0, 102));

@@ -28,8 +28,8 @@ QImage appIcon() {
     ExcavatorLook look;
     look.paint = QColor(255, 178, 24);
     look.driver = true;
-    painter.translate(6, 20);
-    painter.scale(0.5, 0.5);
+    painter.translate(14, 14);
+    painter.scale(0.47, 0.47);
     drawExcavator(painter, look);
     painter.end();
     return image;

@@ -11,10 +11,19 @@ namespace {
 
 using Symbol = std::function<void(QPainter &, QSizeF, const QPen &)>;
 
+// A pen of odd width sits on pixel centres, an even one on pixel edges: both stay crisp.
+double crispOffset(const QPen &pen) {
+    return static_cast<int>(pen.widthF()) % 2 ? 0.5 : 0.0;
+}
+
+QPointF centreOf(QSizeF s) {
+    return {std::floor(s.width() / 2), std::floor(s.height() / 2)};
+}
+
 void dash(QPainter &p, QSizeF s, const QPen &pen) {
     p.setPen(pen);
-    const double y = std::floor(s.height() / 2) + 1;
-    p.drawLine(QPointF(s.width() / 2 - 4.5, y), QPointF(s.width() / 2 + 4.5, y));
+    const QPointF c = centreOf(s) + QPointF(0, 1 + crispOffset(pen));
+    p.drawLine(c - QPointF(4, 0), c + QPointF(5, 0));
 }
 
 void cross(QPainter &p, QSizeF s, const QPen &pen) {
@@ -27,21 +36,21 @@ void cross(QPainter &p, QSizeF s, const QPen &pen) {
 void box(QPainter &p, QSizeF s, const QPen &pen) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const QPointF c(std::floor(s.width() / 2) + 0.5, std::floor(s.height() / 2) + 0.5);
-    p.drawRect(QRectF(c - QPointF(4.5, 4), QSizeF(9, 8)));
+    const QPointF c = centreOf(s) + QPointF(crispOffset(pen), crispOffset(pen));
+    p.drawRect(QRectF(c - QPointF(5, 4), QSizeF(9, 8)));
 }
 
 void twoBoxes(QPainter &p, QSizeF s, const QPen &pen) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const QPointF c(std::floor(s.width() / 2) + 0.5, std::floor(s.height() / 2) + 0.5);
-    p.drawRect(QRectF(c + QPointF(-4.5, -2), QSizeF(7, 6)));
+    const QPointF c = centreOf(s) + QPointF(crispOffset(pen), crispOffset(pen));
+    p.drawRect(QRectF(c + QPointF(-5, -2), QSizeF(7, 6)));
     QPainterPath back;
-    back.moveTo(c + QPointF(-2.5, -2));
-    back.lineTo(c + QPointF(-2.5, -4));
-    back.lineTo(c + QPointF(4.5, -4));
-    back.lineTo(c + QPointF(4.5, 2));
-    back.lineTo(c + QPointF(2.5, 2));
+    back.moveTo(c + QPointF(-3, -2));
+    back.lineTo(c + QPointF(-3, -4));
+    back.lineTo(c + QPointF(4, -4));
+    back.lineTo(c + QPointF(4, 2));
+    back.lineTo(c + QPointF(2, 2));
     p.drawPath(back);
 }
 
@@ -107,10 +116,10 @@ void aboutFrame(QPainter &p, QSizeF s) {
         return r;
     }()));
     QLinearGradient metal(0, 0, 0, kBar);
-    metal.setColorAt(0, QColor(226, 229, 233));
-    metal.setColorAt(0.48, QColor(198, 202, 208));
-    metal.setColorAt(0.52, QColor(186, 190, 197));
-    metal.setColorAt(1, QColor(150, 154, 162));
+    metal.setColorAt(0, QColor(212, 215, 220));
+    metal.setColorAt(0.48, QColor(184, 188, 194));
+    metal.setColorAt(0.52, QColor(172, 176, 183));
+    metal.setColorAt(1, QColor(132, 136, 144));
     p.setPen(Qt::NoPen);
     p.setBrush(metal);
     p.drawPath(bar);
