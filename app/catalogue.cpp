@@ -1,6 +1,78 @@
 #include "app/catalogue.h"
 
-void AddCatalogueEntry(MainWindow &, int) {}
-void LoadDefaultCatalogue(MainWindow &) {}
-void RefreshCatalogue(MainWindow &) {}
-void ShowSelectedExcavator(MainWindow &, int, int) {}
+#include "app/picturestore.h"
+#include "pack/editboxex.h"
+#include "pack/iconboxex.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "runtime/rundirectory.h"
+#include "runtime/text.h"
+#include "ui/mainwindow.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace {
+constexpr int DefaultCatalogueCount = 12;
+constexpr int IconSize = 99;
+const QRect PictureElementRect(2, 2, IconSize, IconSize);
+
+// The wait cursor for as long as a load runs, restored however the load ends.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+QString cataloguePath(int i) {
+    return RunDirectory() + QStringLiteral("/images/挖掘机 (") + ToText(i) +
+           QStringLiteral(").jpg");
+}
+} // namespace
+
+void AddCatalogueEntry(MainWindow &window, int i) {
+    IconboxEx &list = *window.catalogueList;
+    IconListInsertItem(list);
+    ByteSetArray &images = ExcavatorImages();
+    images.append(ReadFileBytes(cataloguePath(i)));
+    GroupphotoEx &bitmaps = ExcavatorBitmaps();
+    // The handle is asked for by the index the group returned: after a picture that did not
+    // decode, the group holds fewer pictures than the list holds items.
+    const int k = PictureGroupLoadFromBytes(bitmaps, images.element(i), i);
+    const int handle = PictureGroupGetHandle(bitmaps, k);
+    IconListSetIcon(list, i, 1, bitmaps, handle);
+}
+
+void LoadDefaultCatalogue(MainWindow &window) {
+    const BusyCursor busy;
+    IconboxEx &list = *window.catalogueList;
+    IconListInsertElement(list, IconboxEx::PictureElement, PictureElementRect);
+    PictureGroupCreate(ExcavatorBitmaps(), IconSize, IconSize);
+    for (int i = 1; i <= DefaultCatalogueCount; ++i)
+        AddCatalogueEntry(window, i);
+    IconListRefresh(list);
+}
+
+void RefreshCatalogue(MainWindow &window) {
+    const BusyCursor busy;
+    IconboxEx &list = *window.catalogueList;
+    IconListDeleteAll(list);
+    ExcavatorImages().clear();
+    // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory.
+    const int count = std::min(ToInteger(window.countEdit->text()), MaxCatalogueCount);
+    for (int i = 1; i <= count; ++i)
+        AddCatalogueEntry(window, i);
+    IconListRefresh(list);
+}
+
+void ShowSelectedExcavator(MainWindow &window, int itemIndex, int elementIndex) {
+    if (elementIndex != 1)
+        return;
+    const ByteSetArray &images = ExcavatorImages();
+    if (itemIndex < 1 || itemIndex > images.count())
+        return;
+    window.canvas->setPictureBytes(images.element(itemIndex));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QVector>
 
@@ -8,9 +9,10 @@
 // icon list can draw. Initialised it holds nothing and every load fails; created, its picture
 // size is fixed and loads succeed.
 struct GroupphotoEx {
-    QSize pictureSize;           // invalid while only initialised
-    QVector<QImage> pictures;    // picture k is pictures[k - 1]
-    QVector<int> handles;        // the handle of picture k is handles[k - 1]
+    QSize pictureSize;              // invalid while only initialised
+    QVector<QImage> pictures;       // picture k is pictures[k - 1]
+    QVector<int> handles;           // the handle of picture k is handles[k - 1]
+    QHash<int, qsizetype> position; // handle -> index into pictures, for live handles only
     int nextHandle = 1;
 };
 
