@@ -1,0 +1,78 @@
+// Start-up to the first painted frame of the main window, against a bare Qt window, each the
+// median of repeated runs of a fresh process. Also the peak memory of each.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Run {
+    double ms = 0;
+    long peakKiB = 0;
+};
+
+Run runOnce(const QString &program)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start();
+    Run run;
+    while (process.waitForReadyRead(10000)) {
+        const QByteArray line = process.readAll();
+        if (line.startsWith("painted")) {
+            run.ms = double(timer.nsecsElapsed()) / 1e6;
+            run.peakKiB = line.mid(8).trimmed().toLong();
+            break;
+        }
+    }
+    process.waitForFinished(10000);
+    return run;
+}
+
+template <class T> T median(std::vector<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString dir = QCoreApplication::applicationDirPath();
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 11;
+    const char *platform = qEnvironmentVariableIsSet("DISPLAY") &&
+                                   qgetenv("QT_QPA_PLATFORM") != "offscreen"
+                               ? "xcb"
+                               : "offscreen";
+
+    std::vector<double> ours, bare;
+    std::vector<long> oursMem, bareMem;
+    runOnce(dir + "/startup_probe"); // warm the file cache for both
+    runOnce(dir + "/bare_window");
+    for (int i = 0; i < runs; ++i) {
+        const Run a = runOnce(dir + "/startup_probe");
+        const Run b = runOnce(dir + "/bare_window");
+        ours.push_back(a.ms);
+        bare.push_back(b.ms);
+        oursMem.push_back(a.peakKiB);
+        bareMem.push_back(b.peakKiB);
+    }
+    const double t = median(ours), tb = median(bare);
+    const double m = median(oursMem) / 1024.0, mb = median(bareMem) / 1024.0;
+    std::printf("| start-up to first frame (%s) | %.1f ms | %.1f ms (bare window) | %.2f x | "
+                "<= 1.5 x |\n",
+                platform, t, tb, t / tb);
+    std::printf("| peak memory at first frame (%s) | %.1f MB | %.1f MB (bare window) | +%.1f MB | "
+                "<= +30 MB |\n",
+                platform, m, mb, m - mb);
+    return 0;
+}
