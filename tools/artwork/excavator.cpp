@@ -45,10 +45,11 @@ QPainterPath taperedBand(const std::vector<QPointF> &spine, double startHalf, do
     QPainterPath band;
     band.addPolygon(left + right);
     band.closeSubpath();
-    band.addEllipse(spine.front(), startHalf, startHalf);
-    band.addEllipse(spine.back(), endHalf, endHalf);
-    band.setFillRule(Qt::WindingFill);
-    return band.simplified();
+    QPainterPath start;
+    start.addEllipse(spine.front(), startHalf, startHalf);
+    QPainterPath end;
+    end.addEllipse(spine.back(), endHalf, endHalf);
+    return band.united(start).united(end);
 }
 
 std::vector<QPointF> quadratic(QPointF a, QPointF control, QPointF b, int steps) {
@@ -281,10 +282,6 @@ void drawExcavator(QPainter &painter, const ExcavatorLook &look) {
     if (armOuter.x() > 0)
         armOuter = -armOuter;
 
-    const QPainterPath arm = taperedBand({armBack, pin}, 17, 12);
-    inkedShape(painter, arm, look.paint, 5);
-    drawBucket(painter, look, pin, armDir);
-
     const QPointF control = (kBoomFoot + elbow) / 2 + bulge * 34;
     const auto spine = quadratic(kBoomFoot, control, elbow, 24);
     const QPainterPath boom = taperedBand(spine, 23, 18);
@@ -298,8 +295,12 @@ void drawExcavator(QPainter &painter, const ExcavatorLook &look) {
     painter.drawPolyline(shine);
     painter.restore();
 
-    const QPointF boomMid = spine[14] + bulge * 16;
-    drawCylinder(painter, boomMid, armBack);
+    // The arm hangs in front of the boom's tip and of its own cylinder's rod end.
+    drawCylinder(painter, spine[14] + bulge * 16, armBack);
+    const QPainterPath arm = taperedBand({armBack, pin}, 17, 12);
+    inkedShape(painter, arm, look.paint, 5);
+    drawPin(painter, armBack, 5);
+    drawBucket(painter, look, pin, armDir);
 
     QPainterPath exhaust;
     exhaust.addRoundedRect(QRectF(410, 240, 14, 40), 3, 3);
