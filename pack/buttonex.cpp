@@ -1,39 +1,46 @@
 #include "pack/buttonex.h"
 
-#include <QMouseEvent>
+#include "pack/mouseevents.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent) {}
 
-void ButtonEx::setText(const QString &text)
-{
-    caption = text;
+void ButtonEx::setText(const QString &text) {
+    caption.setText(text);
     update();
 }
 
-void ButtonEx::setSkin(const Skin &newSkin)
-{
+void ButtonEx::setSkin(const Skin &newSkin) {
     skin = newSkin;
     update();
 }
 
-void ButtonEx::paintEvent(QPaintEvent *)
-{
+void ButtonEx::setTextColor(const QColor &color) {
+    caption.setColor(color);
+    update();
+}
+
+bool ButtonEx::event(QEvent *event) {
+    const PointerState::Outcome outcome = pointer.handle(*this, *event);
+    if (outcome.lookChanged)
+        update();
+    if (IsMouseButtonEvent(*event)) {
+        // The button takes the mouse: nothing passes through to what lies below.
+        event->accept();
+        if (outcome.clicked)
+            emit clicked(); // last: the handler may close the window
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ButtonEx::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.drawText(rect(), Qt::AlignCenter, caption);
-}
-
-void ButtonEx::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
-}
-
-void ButtonEx::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !pressed)
-        return;
-    pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
+    // A skin with fewer states shows its last one.
+    const int state = std::min<int>(pointer.look(), skin.stateCount() - 1);
+    skin.draw(painter, rect(), state);
+    caption.draw(painter, rect());
 }

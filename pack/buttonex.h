@@ -1,31 +1,37 @@
 #pragma once
 
+#include "pack/captiontext.h"
+#include "pack/pointerstate.h"
 #include "pack/skin.h"
 
 #include <QWidget>
 
-// Push button: a skin stretched to the button, a centred caption. clicked() fires when the left
-// button is released over the button after being pressed on it.
+// Push button: a skin stretched to the button, a centred caption in the caption font with its
+// halo. clicked() fires when the left button is released over the button after being pressed on
+// it. The caption is shown exactly as stored: "&" is an ampersand, never an access key.
 class ButtonEx : public QWidget {
     Q_OBJECT
 public:
     explicit ButtonEx(QWidget *parent = nullptr);
 
-    QString text() const { return caption; }
+    QString text() const { return caption.text(); }
     void setText(const QString &text);
-    // State images in the order normal, hot, pressed.
+    // State images in the order normal, hot, pressed; an empty state draws only the caption.
     void setSkin(const Skin &skin);
+    void setTextColor(const QColor &color);
+
+    PointerState::Look look() const { return pointer.look(); }
+    const CaptionText &captionText() const { return caption; }
 
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QString caption;
+    CaptionText caption;
     Skin skin;
-    bool pressed = false;
+    PointerState pointer;
 };

@@ -1,40 +1,55 @@
 #include "pack/choiceboxex.h"
 
-#include <QMouseEvent>
+#include "pack/mouseevents.h"
+
 #include <QPainter>
 
-ChoiceboxEx::ChoiceboxEx(QWidget *parent) : QWidget(parent) {}
+namespace {
+constexpr int StatesPerCheck = 3; // normal, hot, pressed
+}
 
-void ChoiceboxEx::setText(const QString &text)
-{
-    caption = text;
+ChoiceboxEx::ChoiceboxEx(QWidget *parent) : QWidget(parent) {
+    caption.setFlags(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void ChoiceboxEx::setText(const QString &text) {
+    caption.setText(text);
     update();
 }
 
-void ChoiceboxEx::setChecked(bool on)
-{
+void ChoiceboxEx::setChecked(bool on) {
     checked = on;
     update();
 }
 
-void ChoiceboxEx::paintEvent(QPaintEvent *)
-{
+void ChoiceboxEx::setSkin(const Skin &newSkin) {
+    skin = newSkin;
+    update();
+}
+
+void ChoiceboxEx::setTextColor(const QColor &color) {
+    caption.setColor(color);
+    update();
+}
+
+bool ChoiceboxEx::event(QEvent *event) {
+    const PointerState::Outcome outcome = pointer.handle(*this, *event);
+    if (outcome.lookChanged)
+        update();
+    if (IsMouseButtonEvent(*event)) {
+        event->accept();
+        if (outcome.clicked) {
+            setChecked(!checked);
+            emit toggled(checked);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ChoiceboxEx::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.drawRect(0, 1, 12, 12);
-    painter.drawText(rect().adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
-}
-
-void ChoiceboxEx::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        pressed = true;
-}
-
-void ChoiceboxEx::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !pressed)
-        return;
-    pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        setChecked(!checked);
+    const QRect box(0, (height() - BoxSize) / 2, BoxSize, BoxSize);
+    skin.draw(painter, box, (checked ? StatesPerCheck : 0) + pointer.look());
+    caption.draw(painter, rect().adjusted(CaptionLeft, 0, 0, 0));
 }

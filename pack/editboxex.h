@@ -1,13 +1,30 @@
 #pragma once
 
+#include "pack/skin.h"
+
 #include <QLineEdit>
 
-// Single-line edit box. contentChanged() fires after every change the user makes to the text.
+// Single-line edit box: a frameless line edit (input methods, selection, clipboard) over its
+// skin, in the caption face drawn plainly. contentChanged() fires after every change the user
+// makes to the text. Esc is never kept: it reaches the window.
 class EditboxEx : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditboxEx(QWidget *parent = nullptr);
 
+    // Frame images in the order normal, active; the active frame shows while the box has the
+    // keyboard focus.
+    void setSkin(const Skin &skin);
+    bool isActive() const { return hasFocus(); }
+
 signals:
     void contentChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Skin skin;
 };

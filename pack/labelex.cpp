@@ -1,49 +1,68 @@
 #include "pack/labelex.h"
 
+#include "pack/mouseevents.h"
+
 #include <QPainter>
 
-LabelEx::LabelEx(QWidget *parent) : QWidget(parent) {}
+namespace {
+constexpr int AlignmentFlags = int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+}
 
-void LabelEx::setText(const QString &text)
-{
-    content = text;
+LabelEx::LabelEx(QWidget *parent) : QWidget(parent) {
+    caption.setFlags(Qt::AlignCenter | Qt::TextWordWrap);
+}
+
+void LabelEx::setText(const QString &text) {
+    caption.setText(text);
     update();
 }
 
-void LabelEx::setAlignment(Qt::Alignment a)
-{
-    alignment = a;
+void LabelEx::setAlignment(Qt::Alignment a) {
+    caption.setFlags((caption.flags() & ~AlignmentFlags) | (int(a) & AlignmentFlags));
     update();
 }
 
-void LabelEx::setWordWrap(bool on)
-{
-    wordWrap = on;
+Qt::Alignment LabelEx::alignment() const {
+    return Qt::Alignment(caption.flags() & AlignmentFlags);
+}
+
+void LabelEx::setWordWrap(bool on) {
+    setFlag(Qt::TextWordWrap, on);
+}
+
+bool LabelEx::wordWrap() const {
+    return caption.flags() & Qt::TextWordWrap;
+}
+
+void LabelEx::setTextColor(const QColor &color) {
+    caption.setColor(color);
     update();
 }
 
-void LabelEx::setTextColor(const QColor &color)
-{
-    textColor = color;
+void LabelEx::setHalo(bool on) {
+    caption.setHalo(on);
     update();
 }
 
-void LabelEx::setHalo(bool on)
-{
-    halo = on;
+void LabelEx::setTextFont(const QFont &font) {
+    caption.setFont(font);
     update();
 }
 
-void LabelEx::setTextFont(const QFont &font)
-{
-    textFont = font;
+void LabelEx::setFlag(int flag, bool on) {
+    caption.setFlags(on ? caption.flags() | flag : caption.flags() & ~flag);
     update();
 }
 
-void LabelEx::paintEvent(QPaintEvent *)
-{
+bool LabelEx::event(QEvent *event) {
+    if (IsMouseButtonEvent(*event)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void LabelEx::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setFont(textFont);
-    painter.setPen(textColor);
-    painter.drawText(rect(), int(alignment) | (wordWrap ? Qt::TextWordWrap : 0), content);
+    caption.draw(painter, rect());
 }

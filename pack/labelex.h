@@ -1,32 +1,41 @@
 #pragma once
 
+#include "pack/captiontext.h"
+
 #include <QColor>
 #include <QWidget>
 
-// Label: a text in its rectangle, on a transparent background.
+// Label: a text in its rectangle, cut at its edges, on a transparent background. It takes the
+// mouse itself, so a press on it does not reach what lies below, and has no link behaviour.
 class LabelEx : public QWidget {
     Q_OBJECT
 public:
     explicit LabelEx(QWidget *parent = nullptr);
 
-    QString text() const { return content; }
+    QString text() const { return caption.text(); }
     void setText(const QString &text);
 
-    // Looks; the defaults are those of the window captions (centred, wrapped, halo, black).
+    // Looks; the defaults are those of the window captions (centred, wrapped, halo, black at
+    // opacity 254, the caption font).
     void setAlignment(Qt::Alignment alignment);
+    Qt::Alignment alignment() const;
     void setWordWrap(bool on);
+    bool wordWrap() const;
     void setTextColor(const QColor &color);
+    QColor textColor() const { return caption.color(); }
     void setHalo(bool on);
+    bool halo() const { return caption.halo(); }
     void setTextFont(const QFont &font);
+    QFont textFont() const { return caption.font(); }
+
+    const CaptionText &captionText() const { return caption; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString content;
-    Qt::Alignment alignment = Qt::AlignCenter;
-    bool wordWrap = true;
-    QColor textColor = QColor(0, 0, 0, 254);
-    bool halo = true;
-    QFont textFont;
+    void setFlag(int flag, bool on);
+
+    CaptionText caption;
 };

@@ -3,44 +3,43 @@
 #include "pack/decode.h"
 #include "runtime/files.h"
 
-#include <qdrawutil.h>
 #include <QPainter>
+#include <qdrawutil.h>
 
 namespace {
-QPixmap loadSkinImage(const QString &path)
-{
+QPixmap loadSkinImage(const QString &path) {
     if (path.isEmpty())
         return {};
     return QPixmap::fromImage(DecodePicture(ReadFileBytes(path)));
 }
 
-QString doubledPath(const QString &path)
-{
+QString doubledPath(const QString &path) {
     const qsizetype dot = path.lastIndexOf(u'.');
     return dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 } // namespace
 
-Skin::Skin(const QStringList &resourcePaths, QMargins bands) : bands(bands)
-{
+Skin::Skin(const QStringList &resourcePaths, QMargins bands) : bands(bands) {
     images.reserve(resourcePaths.size());
     for (const QString &path : resourcePaths) {
         StateImage state{loadSkinImage(path), {}};
         if (!path.isEmpty()) {
             state.doubled = loadSkinImage(doubledPath(path));
-            state.doubled.setDevicePixelRatio(2.0);
+            // A twin that is not exactly twice the size would slice wrongly: use the plain one.
+            if (state.doubled.size() == state.normal.size() * 2)
+                state.doubled.setDevicePixelRatio(2.0);
+            else
+                state.doubled = QPixmap();
         }
         images.push_back(state);
     }
 }
 
-QSize Skin::imageSize(int state) const
-{
+QSize Skin::imageSize(int state) const {
     return state >= 0 && state < images.size() ? images[state].normal.size() : QSize();
 }
 
-void Skin::draw(QPainter &painter, const QRect &target, int state, qreal opacity) const
-{
+void Skin::draw(QPainter &painter, const QRect &target, int state, qreal opacity) const {
     if (state < 0 || state >= images.size() || target.isEmpty())
         return;
     const StateImage &image = images[state];
@@ -48,8 +47,13 @@ void Skin::draw(QPainter &painter, const QRect &target, int state, qreal opacity
     const QPixmap &pixmap = dense && !image.doubled.isNull() ? image.doubled : image.normal;
     if (pixmap.isNull())
         return;
+    // The source rectangle and bands are in the pixmap's own pixels: an @2x image has bands twice
+    // as wide as the target's (qDrawBorderPixmap's short form would take them unscaled).
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QMargins sourceBands(qRound(bands.left() * ratio), qRound(bands.top() * ratio),
+                               qRound(bands.right() * ratio), qRound(bands.bottom() * ratio));
     const qreal oldOpacity = painter.opacity();
     painter.setOpacity(oldOpacity * opacity);
-    qDrawBorderPixmap(&painter, target, bands, pixmap);
+    qDrawBorderPixmap(&painter, target, bands, pixmap, pixmap.rect(), sourceBands);
     painter.setOpacity(oldOpacity);
 }
