@@ -1,3 +1,73 @@
 #include "compose/export.h"
 
-void ExportAvatar(MainWindow &, const QString &) {}
+#include "compose/bmpwriter.h"
+#include "compose/capture.h"
+#include "compose/encoders.h"
+#include "pack/commondlg.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "runtime/messagebox.h"
+#include "ui/mainwindow.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <optional>
+
+namespace {
+struct ExportKind {
+    const char *extension; // appended verbatim, capital G included
+    PictureFormat format;
+};
+
+constexpr ExportKind exportKinds[] = {
+    {".jpg", PictureFormat::Jpeg},
+    {".png", PictureFormat::Png},
+    {".Gif", PictureFormat::Gif},
+};
+
+std::optional<PictureFormat> formatFor(const QString &extension) {
+    for (const ExportKind &kind : exportKinds) {
+        if (extension == QLatin1String(kind.extension))
+            return kind.format;
+    }
+    return std::nullopt;
+}
+
+// The dialog asks nothing about replacing: the file written is the confirmed name plus the
+// extension, so the question is asked here, about that file.
+bool mayReplace(QWidget *owner, const QString &path) {
+    if (!QFileInfo::exists(path))
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("信息："),
+                    QStringLiteral("“%1”已存在。要替换它吗？").arg(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Yes;
+}
+} // namespace
+
+QByteArray EncodeCanvas(MainWindow &window, PictureFormat format) {
+    const PictureEx *canvas = window.canvas;
+    const QByteArray bitmap = CaptureWindowBmp(canvas, canvas->width(), canvas->height());
+    if (bitmap.isEmpty())
+        return {};
+    return EncodePicture(BitmapFileImage(bitmap), format);
+}
+
+void ExportAvatar(MainWindow &window, const QString &extension) {
+    const std::optional<PictureFormat> format = formatFor(extension);
+    if (!format)
+        return;
+    CommonDlg &dialog = *window.saveDialog;
+    if (!dialog.show(&window) || dialog.fileName().isEmpty())
+        return;
+    const QString path = dialog.fileName() + extension;
+    if (!mayReplace(&window, path))
+        return;
+    const QByteArray bytes = EncodeCanvas(window, *format);
+    if (bytes.isEmpty() || !WriteFileBytes(path, bytes))
+        return;
+    ShowMessageBox(QStringLiteral("已成功生成铲影坊！"), QStringLiteral("信息："));
+}

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "compose/encoders.h"
+
+#include <QByteArray>
 #include <QString>
 
 class MainWindow;
 
 // An export button: asks for a name, captures the canvas and writes it under the name plus the
-// extension (".jpg", ".png" or ".Gif") in the format the extension names.
+// extension (".jpg", ".png" or ".Gif") in the format the extension names. Asks before replacing
+// an existing file; shows the success message only when the file was written.
 void ExportAvatar(MainWindow &window, const QString &extension);
+
+// The canvas with everything over it, captured as a bitmap and encoded in the format; empty when
+// the capture or the encoding fails.
+QByteArray EncodeCanvas(MainWindow &window, PictureFormat format);

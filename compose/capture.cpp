@@ -1,0 +1,35 @@
+#include "compose/capture.h"
+
+#include "compose/bmpwriter.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+QImage captureImage(const QWidget *widget, int width, int height) {
+    if (!widget || widget->width() <= 0 || widget->height() <= 0 || width <= 0 || height <= 0)
+        return {};
+    QWidget *top = widget->window();
+    const QRect source(widget->mapTo(top, QPoint(0, 0)), widget->size());
+
+    // Device-pixel ratio 1: widgets paint in logical pixels, so the image is 1:1 even where the
+    // screen shows them at twice the size.
+    QImage image(widget->size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    image.setDevicePixelRatio(1);
+    image.fill(Qt::black);
+    // Rendering the top-level window over the region draws every control in stacking order,
+    // clipped to the rectangle; the region's corner lands at the image's origin.
+    top->render(&image, QPoint(0, 0), QRegion(source),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    if (image.size() != QSize(width, height))
+        image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+} // namespace
+
+QByteArray CaptureWindowBmp(const QWidget *widget, int width, int height) {
+    return BitmapFileBytes(captureImage(widget, width, height));
+}

@@ -1,0 +1,630 @@
+// The avatar export driven through the real main window: its three buttons, the save dialog, the
+// replace question and the success message, and the files they write.
+
+#include "app/picturestore.h"
+#include "compose/bmpwriter.h"
+#include "compose/capture.h"
+#include "pack/commondlg.h"
+#include "pack/pictureex.h"
+#include "runtime/rundirectory.h"
+#include "ui/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+
+namespace {
+const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
+const QString Caption = QStringLiteral("信息：");
+
+// Answers the modal windows that appear while a handler runs, one step per window in order of
+// appearance, and records what each was. A window without a step left is recorded as unexpected
+// and closed, so a wrong sequence fails the test instead of hanging it.
+class ModalScript : public QObject {
+public:
+    using Step = std::function<void(QWidget *)>;
+
+    explicit ModalScript(QList<Step> steps) : steps(std::move(steps)) {
+        connect(&timer, &QTimer::timeout, this, &ModalScript::poll);
+        timer.start(10);
+    }
+
+    QStringList seen;     // "dialog", or a box's "caption|text", in order of appearance
+    QStringList prefills; // what each save dialog opened with
+    QStringList faults;   // looks that differ from what was expected
+
+private:
+    void poll() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        for (const QPointer<QWidget> &done : std::as_const(handled)) {
+            if (done == modal) {
+                if (since.elapsed() > 5000) { // a step that did not close its window
+                    faults << QStringLiteral("stuck: %1").arg(describe(modal));
+                    close(modal);
+                }
+                return;
+            }
+        }
+        handled << modal;
+        since.start();
+        seen << describe(modal);
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            const QString typed = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
+            prefills << (typed.isEmpty() ? QString()
+                                         : QDir(dialog->directory()).absoluteFilePath(typed));
+        }
+        if (steps.isEmpty()) {
+            faults << QStringLiteral("unexpected: %1").arg(describe(modal));
+            close(modal);
+            return;
+        }
+        steps.takeFirst()(modal);
+    }
+
+    static QString describe(QWidget *modal) {
+        if (qobject_cast<QFileDialog *>(modal))
+            return QStringLiteral("dialog");
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            return box->windowTitle() + u'|' + box->text();
+        return QString::fromLatin1(modal->metaObject()->className());
+    }
+
+    static void close(QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty()) {
+            QAbstractButton *button =
+                box->escapeButton() ? box->escapeButton() : box->buttons().constFirst();
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        } else {
+            modal->close();
+        }
+    }
+
+    QList<Step> steps;
+    QList<QPointer<QWidget>> handled;
+    QElapsedTimer since;
+    QTimer timer;
+};
+
+// Steps. Each acts after the callback returns, so a window the step opens in turn is answered
+// by the next step rather than blocking this one.
+// onConfirmed runs as the dialog closes, before the export goes on.
+ModalScript::Step confirmName(const QString &path, std::function<void()> onConfirmed = {}) {
+    return [path, onConfirmed](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return;
+        if (onConfirmed)
+            QObject::connect(dialog, &QDialog::accepted, dialog, onConfirmed);
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+    };
+}
+
+ModalScript::Step cancelDialog() {
+    return [](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    };
+}
+
+ModalScript::Step pressButton(QMessageBox::StandardButton which,
+                              std::function<void(QMessageBox *)> inspect = {}) {
+    return [which, inspect](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || !box->button(which))
+            return;
+        if (inspect)
+            inspect(box);
+        QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
+                                  Qt::QueuedConnection);
+    };
+}
+
+QByteArray pngBytes(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A photo-like canvas picture: smooth gradients, a soft disc and hard, slanted edges.
+QImage canvasPicture() {
+    QImage image(260, 260, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 260, 260);
+    sky.setColorAt(0, QColor(200, 70, 40));
+    sky.setColorAt(1, QColor(40, 120, 220));
+    painter.fillRect(image.rect(), sky);
+    QRadialGradient sun(170, 80, 60);
+    sun.setColorAt(0, QColor(255, 240, 150));
+    sun.setColorAt(1, QColor(255, 240, 150, 0));
+    painter.fillRect(image.rect(), sun);
+    painter.translate(60, 200);
+    painter.rotate(-20);
+    painter.fillRect(QRect(0, 0, 120, 30), QColor(230, 180, 20));
+    painter.fillRect(QRect(20, -40, 40, 40), QColor(30, 30, 30));
+    return image;
+}
+
+QImage solid(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage toRgb(const QImage &image) {
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+// The canvas as the export captures it, read back by Qt's own bitmap reader.
+QImage capturedCanvas(const MainWindow &window) {
+    const PictureEx *canvas = window.canvas;
+    return toRgb(
+        QImage::fromData(CaptureWindowBmp(canvas, canvas->width(), canvas->height()), "BMP"));
+}
+
+double psnr(const QImage &a, const QImage &b) {
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y);
+        const uchar *q = b.constScanLine(y);
+        for (int i = 0; i < 3 * a.width(); ++i)
+            squares += double(p[i] - q[i]) * double(p[i] - q[i]);
+    }
+    const double mean = squares / (3.0 * a.width() * a.height());
+    return mean == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+int colourCount(const QImage &image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+QByteArray fileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString &dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+void checkSuccessLooks(QMessageBox *box, QStringList *faults) {
+    if (box->icon() != QMessageBox::NoIcon)
+        *faults << QStringLiteral("success box has an icon");
+    if (box->standardButtons() != QMessageBox::Ok)
+        *faults << QStringLiteral("success box has buttons other than OK");
+    if (box->windowModality() != Qt::ApplicationModal)
+        *faults << QStringLiteral("success box is not application-modal");
+}
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<MainWindow> window;
+    std::unique_ptr<QTemporaryDir> folder;
+    QStringList faults;
+
+    QString at(const QString &name) const { return folder->filePath(name); }
+
+    QWidget *control(const char *name) const {
+        return window->findChild<QWidget *>(QString::fromUtf8(name));
+    }
+
+    // Presses the export button while the script answers what it opens.
+    QStringList press(const char *button, QList<ModalScript::Step> steps,
+                      QStringList *prefills = nullptr) {
+        ModalScript script(std::move(steps));
+        QTest::mouseClick(control(button), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        faults += script.faults;
+        if (prefills)
+            *prefills = script.prefills;
+        return script.seen;
+    }
+
+    ModalScript::Step acceptSuccess() {
+        return pressButton(QMessageBox::Ok,
+                           [this](QMessageBox *box) { checkSuccessLooks(box, &faults); });
+    }
+
+    // One export that is expected to succeed without a replace question.
+    void exportAs(const char *button, const QString &name) {
+        QCOMPARE(press(button, {confirmName(name), acceptSuccess()}),
+                 QStringList({"dialog", Caption + u'|' + SuccessText}));
+    }
+
+private slots:
+    void initTestCase() {
+        folder = std::make_unique<QTemporaryDir>();
+        SetRunDirectory(folder->path());
+        InitPictureStore();
+    }
+
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        faults.clear();
+        window = OpenMainWindow();
+        QVERIFY(window);
+    }
+
+    void cleanup() {
+        delete window;
+        QCOMPARE(faults, QStringList());
+    }
+
+    void cleanupTestCase() { ReleasePictureStore(); }
+
+    // The writer's layout for widths that need row padding, checked against Qt's bitmap reader
+    // and against its own reverse parse.
+    void bitmapLayout_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1 x 1, 1 padding byte") << QSize(1, 1);
+        QTest::newRow("2 x 3, 2 padding bytes") << QSize(2, 3);
+        QTest::newRow("3 x 2, 3 padding bytes") << QSize(3, 2);
+        QTest::newRow("4 x 5, no padding") << QSize(4, 5);
+        QTest::newRow("7 x 1") << QSize(7, 1);
+    }
+
+    void bitmapLayout() {
+        QFETCH(QSize, size);
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgb(10 + 40 * x, 20 + 50 * y, 200 - 20 * x - 10 * y));
+        const QByteArray bytes = BitmapFileBytes(image);
+        const int stride = (24 * size.width() + 31) / 32 * 4;
+        QCOMPARE(bytes.size(), 54 + stride * size.height());
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 2), quint32(bytes.size()));
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 34),
+                 quint32(stride * size.height()));
+        for (int y = 0; y < size.height(); ++y) {
+            const char *row = bytes.constData() + 54 + (size.height() - 1 - y) * stride;
+            QCOMPARE(QByteArray(row + 3 * size.width(), stride - 3 * size.width()),
+                     QByteArray(stride - 3 * size.width(), '\0'));
+            QCOMPARE(quint8(row[0]), quint8(qBlue(image.pixel(0, y))));
+            QCOMPARE(quint8(row[2]), quint8(qRed(image.pixel(0, y))));
+        }
+        QCOMPARE(toRgb(QImage::fromData(bytes, "BMP")), toRgb(image));
+        QCOMPARE(BitmapFileImage(bytes), toRgb(image));
+    }
+
+    // The reverse parse takes only the writer's own layout; anything else is no picture.
+    void bitmapParseRefuses_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("value"); // -1: cut the byte set at the offset instead
+        QTest::newRow("signature") << 0 << int('X');
+        QTest::newRow("file size") << 2 << 1;
+        QTest::newRow("pixel offset") << 10 << 55;
+        QTest::newRow("bits per pixel") << 28 << 32;
+        QTest::newRow("compression") << 30 << 1;
+        QTest::newRow("image size") << 34 << 7;
+        QTest::newRow("height claims more rows") << 22 << 40;
+        QTest::newRow("cut in the pixels") << 100 << -1;
+        QTest::newRow("cut in the header") << 20 << -1;
+    }
+
+    void bitmapParseRefuses() {
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        QByteArray bytes = BitmapFileBytes(solid(QSize(5, 9), Qt::green));
+        QVERIFY(!BitmapFileImage(bytes).isNull());
+        if (value < 0)
+            bytes.truncate(offset);
+        else
+            bytes[offset] = char(value);
+        QVERIFY(BitmapFileImage(bytes).isNull());
+    }
+
+    void captureHeader_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<quint32>("value");
+        QTest::newRow("signature") << 0 << 2 << quint32(0x4D42);
+        QTest::newRow("file size") << 2 << 4 << quint32(202854);
+        QTest::newRow("reserved 1") << 6 << 2 << quint32(0);
+        QTest::newRow("reserved 2") << 8 << 2 << quint32(0);
+        QTest::newRow("pixel offset") << 10 << 4 << quint32(54);
+        QTest::newRow("info header size") << 14 << 4 << quint32(40);
+        QTest::newRow("width") << 18 << 4 << quint32(260);
+        QTest::newRow("height, bottom row first") << 22 << 4 << quint32(260);
+        QTest::newRow("planes") << 26 << 2 << quint32(1);
+        QTest::newRow("bits per pixel") << 28 << 2 << quint32(24);
+        QTest::newRow("compression") << 30 << 4 << quint32(0);
+        QTest::newRow("image size") << 34 << 4 << quint32(202800);
+        QTest::newRow("horizontal resolution") << 38 << 4 << quint32(0);
+        QTest::newRow("vertical resolution") << 42 << 4 << quint32(0);
+        QTest::newRow("colours used") << 46 << 4 << quint32(0);
+        QTest::newRow("important colours") << 50 << 4 << quint32(0);
+    }
+
+    // The default canvas, as the window opens, captured at its own size.
+    void captureHeader() {
+        QFETCH(int, offset);
+        QFETCH(int, size);
+        QFETCH(quint32, value);
+        const QByteArray bytes = CaptureWindowBmp(control("图片框EX1"), 260, 260);
+        QCOMPARE(bytes.size(), 202854);
+        const quint32 field = size == 2 ? qFromLittleEndian<quint16>(bytes.constData() + offset)
+                                        : qFromLittleEndian<quint32>(bytes.constData() + offset);
+        QCOMPARE(field, value);
+    }
+
+    // Pixel rows, read by hand (bottom first, blue-green-red), against a render of the canvas
+    // region of the window with everything over it.
+    void capturePixels() {
+        QWidget *canvas = control("图片框EX1");
+        const QByteArray bytes = CaptureWindowBmp(canvas, 260, 260);
+        QCOMPARE(bytes.size(), 202854);
+        const QImage render = toRgb(window->grab(canvas->geometry()).toImage());
+        QCOMPARE(render.size(), QSize(260, 260));
+        for (int y = 0; y < 260; ++y) {
+            const uchar *row =
+                reinterpret_cast<const uchar *>(bytes.constData()) + 54 + (259 - y) * 780;
+            const uchar *expected = render.constScanLine(y);
+            for (int x = 0; x < 260; ++x) {
+                const bool same = row[3 * x] == expected[3 * x + 2] &&
+                                  row[3 * x + 1] == expected[3 * x + 1] &&
+                                  row[3 * x + 2] == expected[3 * x];
+                if (!same)
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void saveDialogSettings() {
+        QStringList looks;
+        const auto inspect = [&looks](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return;
+            looks << dialog->nameFilters() << dialog->defaultSuffix()
+                  << QString::number(dialog->acceptMode() == QFileDialog::AcceptSave)
+                  << QString::number(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+        };
+        QCOMPARE(press("按钮EX4", {inspect}), QStringList({"dialog"}));
+        QCOMPARE(looks.size(), 4); // one filter
+        QVERIFY2(looks[0].startsWith(QStringLiteral("阿岚铲影坊")) && looks[0].contains("*.Gif"),
+                 qPrintable(looks[0]));
+        QCOMPARE(looks.mid(1), QStringList({"", "1", "1"}));
+    }
+
+    // Each button writes the format its extension names, with the captured pixels.
+    void buttonWritesItsFormat_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<double>("minimumPsnr");
+        QTest::addColumn<int>("maximumColours");
+        QTest::newRow("按钮EX5 JPEG")
+            << QByteArray("按钮EX5") << ".jpg" << QByteArray("\xFF\xD8\xFF") << QByteArray("jpeg")
+            << 35.0 << 260 * 260;
+        QTest::newRow("按钮EX4 PNG, exact")
+            << QByteArray("按钮EX4") << ".png" << QByteArray("\x89PNG\r\n\x1A\n")
+            << QByteArray("png") << double(INFINITY) << 260 * 260;
+        QTest::newRow("按钮EX6 GIF, 256 colours")
+            << QByteArray("按钮EX6") << ".Gif" << QByteArray("GIF8") << QByteArray("gif") << 30.0
+            << 256;
+    }
+
+    void buttonWritesItsFormat() {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, magic);
+        QFETCH(QByteArray, format);
+        QFETCH(double, minimumPsnr);
+        QFETCH(int, maximumColours);
+        window->canvas->setPictureBytes(pngBytes(canvasPicture()));
+        const QImage capture = capturedCanvas(*window);
+        exportAs(button.constData(), at("avatar"));
+        QCOMPARE(entries(folder->path()), QStringList({"avatar" + extension}));
+
+        const QByteArray bytes = fileBytes(at("avatar" + extension));
+        QVERIFY(bytes.startsWith(magic));
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), format);
+        const QImage written = toRgb(reader.read());
+        QCOMPARE(written.size(), QSize(260, 260));
+        const double measured = psnr(written, capture);
+        QVERIFY2(measured >= minimumPsnr, qPrintable(QString::number(measured)));
+        QVERIFY(colourCount(written) <= maximumColours);
+    }
+
+    // A cancel writes and shows nothing, before any export and after one pre-fills the dialog;
+    // the confirmed path pre-fills the dialog for every button.
+    void cancelWritesNothing() {
+        QStringList prefills;
+        QCOMPARE(press("按钮EX4", {cancelDialog()}, &prefills), QStringList({"dialog"}));
+        QCOMPARE(prefills, QStringList({QString()}));
+        QCOMPARE(entries(folder->path()), QStringList());
+
+        exportAs("按钮EX4", at("first"));
+        const QByteArray first = fileBytes(at("first.png"));
+        for (const char *button : {"按钮EX5", "按钮EX4", "按钮EX6"}) {
+            QCOMPARE(press(button, {cancelDialog()}, &prefills), QStringList({"dialog"}));
+            QCOMPARE(prefills, QStringList({at("first")}));
+        }
+        QCOMPARE(entries(folder->path()), QStringList({"first.png"}));
+        QCOMPARE(fileBytes(at("first.png")), first);
+    }
+
+    // The file to be written exists: a yes/no question names it; "no" keeps its bytes and
+    // shows nothing more, "yes" replaces it.
+    void replaceQuestion_data() {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("no keeps the file") << false;
+        QTest::newRow("yes replaces it") << true;
+    }
+
+    void replaceQuestion() {
+        QFETCH(bool, replace);
+        const QByteArray old("old contents");
+        writeBytes(at("name.png"), old);
+        QStringList question;
+        const auto inspect = [&question](QMessageBox *box) {
+            question << QString::number(box->standardButtons() ==
+                                        (QMessageBox::Yes | QMessageBox::No))
+                     << QString::number(static_cast<QAbstractButton *>(box->defaultButton()) ==
+                                        box->button(QMessageBox::No));
+        };
+        QList<ModalScript::Step> steps{
+            confirmName(at("name")),
+            pressButton(replace ? QMessageBox::Yes : QMessageBox::No, inspect)};
+        if (replace)
+            steps << acceptSuccess();
+        const QStringList seen = press("按钮EX4", steps);
+
+        QCOMPARE(seen.size(), replace ? 3 : 2);
+        QVERIFY2(seen[1].contains("name.png") && seen[1] != Caption + u'|' + SuccessText,
+                 qPrintable(seen[1]));
+        QCOMPARE(question, QStringList({"1", "1"}));
+        QCOMPARE(entries(folder->path()), QStringList({"name.png"}));
+        const QByteArray now = fileBytes(at("name.png"));
+        if (replace)
+            QVERIFY(now.startsWith("\x89PNG"));
+        else
+            QCOMPARE(now, old);
+    }
+
+    // The typed extension stays part of the name: a.Gif becomes a.Gif.jpg, and a.Gif, which
+    // the dialog confirmed, is neither asked about nor touched.
+    void typedExtensionKept() {
+        const QByteArray old("not to be touched");
+        writeBytes(at("a.Gif"), old);
+        exportAs("按钮EX5", at("a.Gif"));
+        QCOMPARE(entries(folder->path()), QStringList({"a.Gif", "a.Gif.jpg"}));
+        QCOMPARE(fileBytes(at("a.Gif")), old);
+        QVERIFY(fileBytes(at("a.Gif.jpg")).startsWith("\xFF\xD8\xFF"));
+    }
+
+    // A folder that cannot take the file: no file, no message. Root may write anywhere a
+    // permission would forbid, so the folders refuse by what they are.
+    void unwritableFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a kernel folder that takes no files") << "/proc/avatar";
+        QTest::newRow("folder turned into a file after the dialog") << QString();
+    }
+
+    void unwritableFolder() {
+        QFETCH(QString, path);
+        std::function<void()> swap;
+        if (path.isEmpty()) {
+            QVERIFY(QDir(folder->path()).mkdir("sub"));
+            path = at("sub/avatar");
+            swap = [this] {
+                QDir(folder->path()).rmdir("sub");
+                writeBytes(at("sub"), "a file");
+            };
+        }
+        QCOMPARE(press("按钮EX4", {confirmName(path, swap)}), QStringList({"dialog"}));
+        QVERIFY(!QFileInfo::exists(path + ".png"));
+        QCOMPARE(entries(folder->path()), swap ? QStringList({"sub"}) : QStringList());
+    }
+
+    // The disk refuses the file midway (file size limit): the old file keeps its bytes, no
+    // partial file is left and no success is claimed.
+    void writeFailingMidwayKeepsOldFile() {
+        const QByteArray old("the previous avatar");
+        writeBytes(at("name.png"), old);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const QStringList seen =
+            press("按钮EX4", {confirmName(at("name")), pressButton(QMessageBox::Yes)});
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(seen.size(), 2); // the dialog and the replace question, no success
+        QCOMPARE(entries(folder->path()), QStringList({"name.png"}));
+        QCOMPARE(fileBytes(at("name.png")), old);
+    }
+
+    // Nothing to capture: nothing written, nothing shown.
+    void failedCaptureShowsNothing() {
+        control("图片框EX1")->resize(0, 0);
+        QCOMPARE(press("按钮EX6", {confirmName(at("avatar"))}), QStringList({"dialog"}));
+        QCOMPARE(entries(folder->path()), QStringList());
+    }
+
+    // The photo dragged half out over the left edge: only its inner half is in the file.
+    void photoHalfOutsideCanvas() {
+        window->canvas->setPictureBytes(pngBytes(solid(QSize(260, 260), Qt::red)));
+        QWidget *photo = control("图片框EX2");
+        window->driverPhoto->setPictureBytes(pngBytes(solid(photo->size(), Qt::blue)));
+        const QWidget *canvas = control("图片框EX1");
+        photo->move(canvas->x() - photo->width() / 2, photo->y());
+        const int half = photo->width() - photo->width() / 2;
+        const int row = photo->y() - canvas->y() + photo->height() / 2;
+        exportAs("按钮EX4", at("part"));
+        const QImage written = toRgb(QImage(at("part.png")));
+        QCOMPARE(written.size(), QSize(260, 260));
+        QCOMPARE(written.pixel(0, row), qRgb(0, 0, 255));
+        QCOMPARE(written.pixel(half - 1, row), qRgb(0, 0, 255));
+        QCOMPARE(written.pixel(half, row), qRgb(255, 0, 0));
+        QCOMPARE(written.pixel(0, photo->y() - canvas->y() - 1), qRgb(255, 0, 0));
+    }
+
+    // Run by the tst_export_scaled entry under QT_SCALE_FACTOR=2: the file stays 260 x 260,
+    // one pixel per canvas pixel.
+    void exportAtDoubleScale() {
+        if (window->devicePixelRatioF() != 2)
+            QSKIP("runs at screen scale 2 (tst_export_scaled)");
+        window->canvas->setPictureBytes(pngBytes(canvasPicture()));
+        QCOMPARE(CaptureWindowBmp(control("图片框EX1"), 260, 260).size(), 202854);
+        exportAs("按钮EX4", at("scaled"));
+        const QImage written = toRgb(QImage(at("scaled.png")));
+        QCOMPARE(written.size(), QSize(260, 260));
+        // Away from the photo and the slogan the file holds the canvas picture pixel for pixel.
+        const QRect clear(0, 0, 100, 70);
+        QCOMPARE(written.copy(clear), toRgb(canvasPicture()).copy(clear));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"
