@@ -1,24 +1,73 @@
 #include "pack/decode.h"
 
+#include "pack/decodechecks.h"
+#include "pack/tgadecode.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
-QImage DecodePicture(const QByteArray &bytes, QSize scaledSize)
-{
+namespace {
+
+constexpr qint64 AllocationLimitBytes = qint64(DecodeAllocationLimitMiB) * 1024 * 1024;
+
+// Qt detects the format from the content and would otherwise reach every installed plugin.
+bool IsReadFormat(const QByteArray &format) {
+    return format == "jpeg" || format == "png" || format == "gif" || format == "bmp";
+}
+
+// Refusals that must come before read(): too slow, or memory the file does not supply.
+bool PassesChecks(const QByteArray &bytes, const QByteArray &format) {
+    if (format == "jpeg")
+        return CountJpegScans(bytes, MaxJpegScans) <= MaxJpegScans;
+    if (format == "bmp")
+        return BmpPixelsInside(bytes);
+    return true;
+}
+
+QImage ReadWithQt(QImageReader &reader, QSize scaledSize) {
+    if (scaledSize.isValid()) {
+        // The reader scales before it turns the picture upright.
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        reader.setScaledSize(turned ? scaledSize.transposed() : scaledSize);
+    }
+    QImage image;
+    if (reader.format() == "bmp") {
+        // The BMP reader skips pixels without writing them (run-length delta codes, an early
+        // end, a compression it does not know); it fills the picture it is given when size and
+        // format match, so it gets a cleared one.
+        const QSize size(reader.size().width(), qAbs(reader.size().height()));
+        if (qint64(size.width()) * size.height() * 4 > AllocationLimitBytes)
+            return {};
+        image = QImage(size, reader.imageFormat());
+        if (image.isNull())
+            return {};
+        image.fill(0);
+    }
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
+} // namespace
+
+QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
     if (bytes.isEmpty())
         return {};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    reader.setAllocationLimit(DecodeAllocationLimitMiB);
     reader.setAutoTransform(true);
-    reader.setAllocationLimit(512);
     const QByteArray format = reader.format();
-    if (format != "jpeg" && format != "png" && format != "gif" && format != "bmp")
-        return {};
-    if (scaledSize.isValid())
-        reader.setScaledSize(scaledSize);
-    QImage image = reader.read();
+    QImage image;
+    if (IsReadFormat(format)) {
+        if (!PassesChecks(bytes, format))
+            return {};
+        image = ReadWithQt(reader, scaledSize);
+    } else {
+        image = DecodeTga(bytes, AllocationLimitBytes);
+    }
     if (!image.isNull() && scaledSize.isValid() && image.size() != scaledSize)
         image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;

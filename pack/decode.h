@@ -10,3 +10,11 @@
 // An empty or undecodable byte set gives a null image. With a valid scaledSize the picture is
 // delivered at exactly that size (proportions not kept), decoded straight to it where possible.
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize = QSize());
+
+// Counted at 32 bits per pixel: admits a 54-megapixel phone photo, refuses a header that claims
+// 100000 x 100000 before anything is allocated.
+inline constexpr int DecodeAllocationLimitMiB = 512;
+
+// Each scan of a progressive JPEG makes the decoder walk the whole picture again; a normal file
+// has about ten, a hostile one thousands.
+inline constexpr int MaxJpegScans = 300;
