@@ -1,0 +1,117 @@
+// Reload of the excavator catalogue against the reader's own scaled decode of the same files.
+// Usage: bench_catalogue [runs]   (default 5; each figure is the median of the runs)
+
+#include "app/catalogue.h"
+#include "app/picturestore.h"
+#include "pack/editboxex.h"
+#include "pack/iconboxex.h"
+#include "runtime/rundirectory.h"
+#include "runtime/text.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+constexpr int LargeCount = 1000;
+constexpr int SmallCount = 100;
+
+QString picturePath(const QString &dir, int i) {
+    return dir + QStringLiteral("/images/挖掘机 (") + ToText(i) + QStringLiteral(").jpg");
+}
+
+// 480 x 480 pictures with gradients and edges, so the JPEG has the detail of a real drawing.
+void drawCatalogue(const QString &dir, int count) {
+    QDir().mkpath(dir + QStringLiteral("/images"));
+    QImage picture(480, 480, QImage::Format_RGB32);
+    for (int i = 1; i <= count; ++i) {
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 480, 480);
+        sky.setColorAt(0, QColor::fromHsv(i * 37 % 360, 120, 240));
+        sky.setColorAt(1, QColor::fromHsv(i * 91 % 360, 200, 90));
+        painter.fillRect(picture.rect(), sky);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int k = 0; k < 12; ++k) {
+            painter.setBrush(QColor::fromHsv((i + k * 29) % 360, 180, 200));
+            painter.drawEllipse(QPoint((i * 13 + k * 97) % 480, (i * 7 + k * 53) % 480), 40, 25);
+        }
+        painter.drawText(picture.rect(), Qt::AlignCenter, ToText(i));
+        painter.end();
+        picture.save(picturePath(dir, i), "JPEG", 90);
+    }
+}
+
+double medianMs(int runs, const std::function<void()> &work) {
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void reload(MainWindow &window, int count) {
+    window.countEdit->setText(ToText(count));
+    RefreshCatalogue(window);
+}
+
+void readerDecode(const QString &dir, int count) {
+    for (int i = 1; i <= count; ++i) {
+        QImageReader reader(picturePath(dir, i));
+        reader.setScaledSize(QSize(99, 99));
+        const QImage icon = reader.read();
+        if (icon.isNull())
+            std::fprintf(stderr, "picture %d did not decode\n", i);
+    }
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    QTemporaryDir dir;
+    drawCatalogue(dir.path(), LargeCount);
+    SetRunDirectory(dir.path());
+    InitPictureStore();
+    MainWindow *window = OpenMainWindow();
+    if (!window) {
+        std::fprintf(stderr, "the main window did not open\n");
+        return 1;
+    }
+
+    reload(*window, LargeCount); // warms the file cache and the group
+    const double large = medianMs(runs, [&] { reload(*window, LargeCount); });
+    const double small = medianMs(runs, [&] { reload(*window, SmallCount); });
+    const double decode = medianMs(runs, [&] { readerDecode(dir.path(), LargeCount); });
+    if (window->catalogueList->itemCount() != SmallCount)
+        std::fprintf(stderr, "the list holds %d items\n", window->catalogueList->itemCount());
+
+    const double perReload = large / LargeCount;
+    const double perDecode = decode / LargeCount;
+    std::printf("catalogue reload, %d pictures of 480 x 480, median of %d runs\n", LargeCount,
+                runs);
+    std::printf("  %-36s %10.4f ms\n", "reload, per picture", perReload);
+    std::printf("  %-36s %10.4f ms\n", "reader scaled decode, per picture", perDecode);
+    std::printf("  %-36s %10.2f\n", "reload / reader decode", perReload / perDecode);
+    std::printf("  %-36s %10.2f   (10 is linear)\n", "reload(1000) / reload(100)", large / small);
+
+    window->close();
+    ReleasePictureStore();
+    return 0;
+}
