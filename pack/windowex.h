@@ -1,19 +1,83 @@
 #pragma once
 
+#include "pack/windowexbuttons.h"
+#include "pack/windowexsettings.h"
+#include "pack/windowexzones.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
-// Window skin unit: the bottom-most child of a frameless window, covering it whole; paints the
-// window's surface and takes the presses that no other control takes.
+// Window skin unit: the bottom-most child of a frameless window, covering it whole whatever its
+// stored rectangle. It paints the window's surface (background or frame picture, frame lines,
+// title, control buttons), turns presses on the free parts of the window into window moves and
+// clicks on its control buttons into the window commands of their actions.
 class WindowEx : public QWidget {
     Q_OBJECT
 public:
     explicit WindowEx(QWidget *parent = nullptr);
 
+    // Given once, before the window is first shown. A layered unit makes its window translucent
+    // per pixel, with the unit's opacity.
+    void setSettings(const WindowExSettings &settings);
+    const WindowExSettings &settings() const { return stored; }
+
+    // The frame geometry of the frame style: the frame picture's for style 3.
+    FrameGeometry skinGeometry() const;
+    SkinZoneLayout zoneLayout() const;
+    SkinHit zoneAt(QPoint point) const { return ClassifySkinZone(zoneLayout(), point); }
+    const ControlButtonStrip &controlButtons() const { return buttons; }
+    bool fadeRunning() const { return fadeTimer.isActive(); }
+
+public slots:
+    // One tick of the fade animation; the fade timer calls it.
+    void advanceFade();
+
+signals:
+    // The unit's own events; raised before the button's action runs.
+    void controlButtonPressed(int index);
+    void controlButtonClicked(int index);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     void coverParent();
+    void layoutButtons();
+    void trackButtons(QPoint point);
+    void rebuildSurface(qreal ratio);
+    void paintSurface(QPainter &painter) const;
+    void paintLines(QPainter &painter) const;
+    void paintTitle(QPainter &painter) const;
+    void scheduleMask();
+    void updateMask();
+    void beginMove(QPointF globalPoint);
+    void perform(ControlButtonAction action);
+
+    WindowExSettings stored;
+    QImage background; // decoded once from BackgroundPicture
+    QPixmap surface;   // everything but the control buttons, at the current size and ratio
+    ControlButtonStrip buttons;
+    QTimer fadeTimer;
+    int hoverButton = -1;
+    int pressedButton = -1;
+    bool handMoving = false;
+    QPoint handMoveOffset; // pointer's global position minus the window's position
+    bool maskPending = false;
+    bool renderingMask = false;
 };
+
+// The region of a skinned window: its rectangle with each corner cut by a step of cornerRadius
+// pixels (radius 1 cuts the corner pixel itself).
+QRegion SkinWindowRegion(QSize size, int cornerRadius);
+
+// The pixels of a picture that are not fully transparent.
+QRegion VisiblePixelRegion(const QImage &image);
