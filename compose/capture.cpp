@@ -20,9 +20,12 @@ QImage captureImage(const QWidget *widget, int width, int height) {
     image.setDevicePixelRatio(1);
     image.fill(Qt::black);
     // Rendering the top-level window over the region draws every control in stacking order,
-    // clipped to the rectangle; the region's corner lands at the image's origin.
-    top->render(&image, QPoint(0, 0), QRegion(source),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // clipped to the rectangle. The window renders only what lies inside it, and the corner of
+    // what it renders lands at the offset.
+    const QRect shown = source & top->rect();
+    if (!shown.isEmpty())
+        top->render(&image, shown.topLeft() - source.topLeft(), QRegion(shown),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
 
     if (image.size() != QSize(width, height))
         image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -37,10 +37,13 @@ std::optional<PictureFormat> formatFor(const QString &extension) {
 // The dialog asks nothing about replacing: the file written is the confirmed name plus the
 // extension, so the question is asked here, about that file.
 bool mayReplace(QWidget *owner, const QString &path) {
-    if (!QFileInfo::exists(path))
+    const QFileInfo target(path);
+    if (!target.exists())
         return true;
+    if (target.isDir()) // cannot be replaced by a file: the write would fail anyway
+        return false;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("信息："),
-                    QStringLiteral("“%1”已存在。要替换它吗？").arg(QFileInfo(path).fileName()),
+                    QStringLiteral("“%1”已存在。要替换它吗？").arg(target.fileName()),
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);

@@ -38,6 +38,9 @@ namespace {
 const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
 const QString Caption = QStringLiteral("信息：");
 
+// What stands in the way of an export's write.
+enum class Obstacle { None, FolderBecomesFile, FolderHoldsName };
+
 // Answers the modal windows that appear while a handler runs, one step per window in order of
 // appearance, and records what each was. A window without a step left is recorded as unexpected
 // and closed, so a wrong sequence fails the test instead of hanging it.
@@ -543,25 +546,35 @@ private slots:
     // A folder that cannot take the file: no file, no message. Root may write anywhere a
     // permission would forbid, so the folders refuse by what they are.
     void unwritableFolder_data() {
-        QTest::addColumn<QString>("path");
-        QTest::newRow("a kernel folder that takes no files") << "/proc/avatar";
-        QTest::newRow("folder turned into a file after the dialog") << QString();
+        QTest::addColumn<QString>("name"); // inside the temporary folder unless absolute
+        QTest::addColumn<int>("obstacle");
+        QTest::addColumn<QStringList>("left"); // what the temporary folder holds afterwards
+        QTest::newRow("a kernel folder that takes no files")
+            << "/proc/avatar" << int(Obstacle::None) << QStringList();
+        QTest::newRow("folder turned into a file after the dialog")
+            << "sub/avatar" << int(Obstacle::FolderBecomesFile) << QStringList({"sub"});
+        QTest::newRow("a folder holds the file's name")
+            << "avatar" << int(Obstacle::FolderHoldsName) << QStringList({"avatar.png"});
     }
 
     void unwritableFolder() {
-        QFETCH(QString, path);
-        std::function<void()> swap;
-        if (path.isEmpty()) {
+        QFETCH(QString, name);
+        QFETCH(int, obstacle);
+        QFETCH(QStringList, left);
+        const QString path = QDir(folder->path()).absoluteFilePath(name);
+        std::function<void()> onConfirmed;
+        if (Obstacle(obstacle) == Obstacle::FolderBecomesFile) {
             QVERIFY(QDir(folder->path()).mkdir("sub"));
-            path = at("sub/avatar");
-            swap = [this] {
+            onConfirmed = [this] {
                 QDir(folder->path()).rmdir("sub");
                 writeBytes(at("sub"), "a file");
             };
+        } else if (Obstacle(obstacle) == Obstacle::FolderHoldsName) {
+            QVERIFY(QDir(folder->path()).mkdir("avatar.png"));
         }
-        QCOMPARE(press("按钮EX4", {confirmName(path, swap)}), QStringList({"dialog"}));
-        QVERIFY(!QFileInfo::exists(path + ".png"));
-        QCOMPARE(entries(folder->path()), swap ? QStringList({"sub"}) : QStringList());
+        QCOMPARE(press("按钮EX4", {confirmName(path, onConfirmed)}), QStringList({"dialog"}));
+        QVERIFY(!QFileInfo(path + ".png").isFile());
+        QCOMPARE(entries(folder->path()), left);
     }
 
     // The disk refuses the file midway (file size limit): the old file keeps its bytes, no

@@ -1,0 +1,97 @@
+// An export per format (capture of the canvas, bitmap, encoding, atomic write) against the
+// encoder alone on the same captured image.
+// Usage: bench_export [runs]   (default 50; each figure is the median of the runs)
+
+#include "app/picturestore.h"
+#include "compose/bmpwriter.h"
+#include "compose/capture.h"
+#include "compose/encoders.h"
+#include "compose/export.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "runtime/rundirectory.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+double medianMs(int runs, const std::function<void()> &work) {
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Format {
+    const char *name;
+    PictureFormat format;
+};
+
+constexpr Format formats[] = {
+    {"JPEG", PictureFormat::Jpeg},
+    {"PNG", PictureFormat::Png},
+    {"GIF", PictureFormat::Gif},
+};
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+
+    QTemporaryDir dir;
+    SetRunDirectory(dir.path());
+    InitPictureStore();
+    MainWindow *window = OpenMainWindow();
+    if (!window) {
+        std::fprintf(stderr, "the main window did not open\n");
+        return 1;
+    }
+    const PictureEx *canvas = window->canvas;
+    const QImage image =
+        BitmapFileImage(CaptureWindowBmp(canvas, canvas->width(), canvas->height()));
+    if (image.isNull()) {
+        std::fprintf(stderr, "the canvas could not be captured\n");
+        return 1;
+    }
+
+    const double capture = medianMs(runs, [&] {
+        BitmapFileImage(CaptureWindowBmp(canvas, canvas->width(), canvas->height()));
+    });
+    std::printf("export of the %d x %d canvas, median of %d runs\n", image.width(), image.height(),
+                runs);
+    std::printf("  %-6s %12s %12s %8s %10s\n", "format", "export ms", "encoder ms", "ratio",
+                "bytes");
+    const QString path = dir.filePath(QStringLiteral("avatar"));
+    for (const Format &f : formats) {
+        qsizetype size = 0;
+        const double exported = medianMs(runs, [&] {
+            const QByteArray bytes = EncodeCanvas(*window, f.format);
+            size = bytes.size();
+            if (!WriteFileBytes(path, bytes))
+                std::fprintf(stderr, "the %s file was not written\n", f.name);
+        });
+        const double encoder = medianMs(runs, [&] { EncodePicture(image, f.format); });
+        std::printf("  %-6s %12.3f %12.3f %8.2f %10lld\n", f.name, exported, encoder,
+                    exported / encoder, static_cast<long long>(size));
+    }
+    std::printf("  capture and bitmap alone: %.3f ms\n", capture);
+
+    window->close();
+    ReleasePictureStore();
+    return 0;
+}
