@@ -1,13 +1,33 @@
 # The maker's pages and contact numbers are fixed when the program is built.
-# The defaults are neutral placeholders that name no real person, page or number.
-set(CHANYINGFANG_MAKER_SPACE_PAGE "https://example.com/alan/space" CACHE STRING "Maker's personal-space page")
-set(CHANYINGFANG_MAKER_FORUM_PAGE "https://example.com/alan/forum" CACHE STRING "Forum page of the maker's programs")
-set(CHANYINGFANG_MAKER_MICROBLOG_PAGE "https://example.com/alan/microblog" CACHE STRING "Maker's microblog page")
-set(CHANYINGFANG_MAKER_CONTACT "10000" CACHE STRING "Maker's instant-messaging number")
-set(CHANYINGFANG_MAKER_GROUP "20000" CACHE STRING "Number of the users' chat group")
+# The defaults are neutral placeholders that name no real person, page or number: example.com is
+# reserved for documentation, and no real account number starts with 0.
+set(CHANYINGFANG_MAKER_SPACE_PAGE "https://example.com/maker/space" CACHE STRING
+  "Maker's personal-space page (absolute http or https address)")
+set(CHANYINGFANG_MAKER_FORUM_PAGE "https://example.com/maker/forum" CACHE STRING
+  "Forum page of the maker's programs (absolute http or https address)")
+set(CHANYINGFANG_MAKER_MICROBLOG_PAGE "https://example.com/maker/microblog" CACHE STRING
+  "Maker's microblog page (absolute http or https address)")
+set(CHANYINGFANG_MAKER_CONTACT "0000000001" CACHE STRING "Maker's instant-messaging number (digits)")
+set(CHANYINGFANG_MAKER_GROUP "0000000002" CACHE STRING "Number of the users' chat group (digits)")
 
-foreach(page CHANYINGFANG_MAKER_SPACE_PAGE CHANYINGFANG_MAKER_FORUM_PAGE CHANYINGFANG_MAKER_MICROBLOG_PAGE)
-  if(NOT "${${page}}" MATCHES "^https?://[^/ ]+")
-    message(FATAL_ERROR "${page} must be an absolute http or https address, not \"${${page}}\"")
+# The values land in a C++ string literal (ui/buildsettings.h): only the characters an address
+# may hold unescaped are let through, so no quote, backslash, space or control character can
+# break the generated header or change what the program opens.
+set(_cyf_host "[A-Za-z0-9]([A-Za-z0-9.-]*[A-Za-z0-9])?")
+set(_cyf_rest "[A-Za-z0-9._~:/?#@!$&'()*+,;=%-]*")
+foreach(page CHANYINGFANG_MAKER_SPACE_PAGE CHANYINGFANG_MAKER_FORUM_PAGE
+             CHANYINGFANG_MAKER_MICROBLOG_PAGE)
+  if(NOT "${${page}}" MATCHES "^[Hh][Tt][Tt][Pp][Ss]?://${_cyf_host}(:[0-9]+)?([/?#]${_cyf_rest})?$")
+    message(FATAL_ERROR
+      "${page} must be an absolute http or https address (scheme, host, then an optional port "
+      "and path of unescaped address characters only: no spaces, quotes or backslashes), "
+      "not \"${${page}}\"")
   endif()
 endforeach()
+foreach(number CHANYINGFANG_MAKER_CONTACT CHANYINGFANG_MAKER_GROUP)
+  if(NOT "${${number}}" MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${number} must be a number of digits only, not \"${${number}}\"")
+  endif()
+endforeach()
+unset(_cyf_host)
+unset(_cyf_rest)

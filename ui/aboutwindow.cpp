@@ -1,3 +1,55 @@
 #include "ui/aboutwindow.h"
 
-void OpenAboutWindow() {}
+#include "runtime/window.h"
+#include "ui/aboutwindowcontrols.h"
+#include "ui/aboutwindowwiring.h"
+#include "ui/windowskins.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+// At most one about window exists; the pointer clears itself when the window is destroyed.
+QPointer<AboutWindow> openAboutWindow;
+} // namespace
+
+AboutWindow::AboutWindow() : QWidget(nullptr) {
+    applyWindowSettings();
+    BuildAboutWindowControls(*this);
+    // The skin unit makes the window skinned: frame picture, title, layered surface, moves.
+    ApplyAboutWindowSkin(*skin);
+}
+
+void AboutWindow::applyWindowSettings() {
+    setObjectName(QStringLiteral("AboutWindow"));
+    // Esc and the system's close command destroy the window; it is made afresh at each opening.
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The skin draws the frame: no system frame, no maximise, a taskbar entry of its own.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("阿岚"));
+    setFixedSize(Width, Height);
+    CentreOnScreen(*this);
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void OpenAboutWindow() {
+    if (openAboutWindow && IsWindowClosing(openAboutWindow))
+        UnloadWindow(openAboutWindow, true);
+    if (!openAboutWindow) {
+        openAboutWindow = new AboutWindow;
+        WireAboutWindow(*openAboutWindow);
+    }
+    LoadWindow(openAboutWindow);
+}
+
+void CloseAboutWindow(AboutWindow &window) {
+    UnloadWindow(&window);
+}

@@ -1,26 +1,20 @@
 #include "ui/makerlinks.h"
 
+#include "runtime/web.h"
 #include "ui/buildsettings.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
-QString MakerSpacePage()
-{
+QString MakerSpacePage() {
     return QStringLiteral(CHANYINGFANG_MAKER_SPACE_PAGE);
 }
 
-QString MakerForumPage()
-{
+QString MakerForumPage() {
     return QStringLiteral(CHANYINGFANG_MAKER_FORUM_PAGE);
 }
 
-QString MakerMicroblogPage()
-{
+QString MakerMicroblogPage() {
     return QStringLiteral(CHANYINGFANG_MAKER_MICROBLOG_PAGE);
 }
 
-void OpenMakerPage(const QString &address)
-{
-    QDesktopServices::openUrl(QUrl(address));
+void OpenMakerPage(const QString &address) {
+    OpenWebAddress(address);
 }

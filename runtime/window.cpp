@@ -1,0 +1,104 @@
+#include "runtime/window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+constexpr char closingMark[] = "_chanyingfang_closing";
+
+// Ends a dialog-mode loop when its window is hidden or destroyed.
+class DialogEnd : public QObject {
+public:
+    explicit DialogEnd(QEventLoop &loop) : loop(loop) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Hide)
+            loop.quit();
+        return false;
+    }
+
+private:
+    QEventLoop &loop;
+};
+
+void RunUntilClosed(QWidget *window) {
+    QPointer<QWidget> alive(window);
+    QEventLoop loop;
+    DialogEnd end(loop);
+    window->installEventFilter(&end);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    if (alive)
+        alive->removeEventFilter(&end);
+}
+
+void Destroy(QWidget *window) {
+    // Deleted while still shown: the toolkit then closes it without a close event and quits
+    // when it was the last window, as a closed window would. Hiding it first would skip that.
+    delete window;
+}
+} // namespace
+
+bool LoadWindow(QWidget *window, QWidget *owner, bool dialogMode) {
+    if (!window)
+        return false;
+    if (window->isVisible()) {
+        if (window->isMinimized()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        } else {
+            window->raise();
+            window->activateWindow();
+        }
+        return true;
+    }
+    if (owner && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags() | Qt::Window);
+    window->setWindowModality(dialogMode ? Qt::ApplicationModal : Qt::NonModal);
+    window->show();
+    window->activateWindow();
+    QPointer<QWidget> alive(window);
+    if (dialogMode)
+        RunUntilClosed(window);
+    return alive && alive->isVisible();
+}
+
+void UnloadWindow(QWidget *window, bool immediate) {
+    if (!window)
+        return;
+    if (immediate) {
+        Destroy(window);
+        return;
+    }
+    window->setProperty(closingMark, true);
+    // Queued on the application, not on the window: the window must not be deleted from inside
+    // its own event handler, and a request that finds it gone or unmarked does nothing.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [target = QPointer<QWidget>(window)] {
+            if (!target || !IsWindowClosing(target))
+                return;
+            target->setProperty(closingMark, QVariant());
+            Destroy(target);
+        },
+        Qt::QueuedConnection);
+}
+
+bool IsWindowClosing(const QWidget *window) {
+    return window && window->property(closingMark).toBool();
+}
+
+void CentreOnScreen(QWidget &window) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window.size();
+    window.move(area.x() + (area.width() - size.width()) / 2,
+                area.y() + (area.height() - size.height()) / 2);
+}

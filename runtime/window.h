@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// Shows a top-level window. A window that is open already is not shown a second time: restored
+// when minimised, else brought to the front and activated. With an owner the window stays above
+// it and is minimised and closed with it; without one it is a window of its own. With dialog
+// mode off the call returns once the window is shown and disables no other window; with it on,
+// the window is modal for the whole program and the call returns when it has closed. True when
+// the window is open afterwards. A window whose close is pending is not revived by this: destroy
+// it at once with UnloadWindow and load a new one.
+bool LoadWindow(QWidget *window, QWidget *owner = nullptr, bool dialogMode = false);
+
+// Marks the window as closing and destroys it, with its controls, from the event loop once the
+// handler that asked has returned; no close event is raised. A second request before that is
+// harmless. With immediate set the window is destroyed at once. As for any window, the program
+// ends when the destroyed window was its last one.
+void UnloadWindow(QWidget *window, bool immediate = false);
+
+// True between UnloadWindow and the destruction it asked for.
+bool IsWindowClosing(const QWidget *window);
+
+// Places the window in the middle of the primary screen, by integer division.
+void CentreOnScreen(QWidget &window);
