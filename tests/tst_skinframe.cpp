@@ -1,0 +1,665 @@
+// The window skin frame of both windows: mouse zones, drawing, control buttons and moving.
+//
+// Run with "--drive <scenario>" the program starts for real and the test watches it end from
+// outside (see driveProgram).
+
+#include "app/picturestore.h"
+#include "app/startprogram.h"
+#include "pack/decode.h"
+#include "pack/fonts.h"
+#include "pack/windowex.h"
+#include "runtime/files.h"
+#include "runtime/rundirectory.h"
+#include "ui/aboutwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/windowskins.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+Q_DECLARE_METATYPE(SkinZone)
+
+namespace {
+// A frameless window of the given size wearing a skin, for drawing and zone checks that need
+// no real window of the program.
+struct SkinnedHost {
+    std::unique_ptr<QWidget> window;
+    WindowEx *skin;
+
+    SkinnedHost(QSize size, void (*apply)(WindowEx &)) : window(std::make_unique<QWidget>()) {
+        window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window->setFixedSize(size);
+        skin = new WindowEx(window.get());
+        skin->setGeometry(0, 0, 60, 60); // the stored placeholder rectangle
+        apply(*skin);
+    }
+};
+
+QImage grabSkin(WindowEx &skin) {
+    return skin.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Bounding box of the pixels that differ between two renders of the same size.
+QRect changedPixels(const QImage &a, const QImage &b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+int darkestGrey(const QImage &image, const QRect &area) {
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = qMin(darkest, qGray(image.pixel(x, y)));
+    }
+    return darkest;
+}
+
+bool near(QRgb actual, QRgb expected, int tolerance = 3) {
+    return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
+           qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
+           qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
+}
+
+QPoint centre(const QRect &rect) {
+    return rect.center();
+}
+
+AboutWindow *findAboutWindow() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *about = qobject_cast<AboutWindow *>(widget); about && about->isVisible())
+            return about;
+    }
+    return nullptr;
+}
+
+// Presses at from, drags by delta with the button held, releases where the pointer then is;
+// routed as the window system would, so the control under the point takes the press.
+void drag(QWidget *window, QPoint from, QPoint delta) {
+    QWindow *handle = window->windowHandle();
+    const QPoint pointer = window->mapToGlobal(from) + delta;
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, from + delta);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, window->mapFromGlobal(pointer));
+}
+
+// The real about window, shown. Skinned here when its constructor does not skin it (that is
+// checked on its own by aboutWindowWearsItsSkin).
+AboutWindow *showAboutWindow() {
+    auto *about = new AboutWindow;
+    if (about->skin->settings().FrameStyle != 3)
+        ApplyAboutWindowSkin(*about->skin);
+    about->show();
+    return QTest::qWaitForWindowExposed(about) ? about : nullptr;
+}
+} // namespace
+
+class SkinFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void zoneTable_data();
+    void zoneTable();
+    void moveModes_data();
+    void moveModes();
+
+    void mainSurface();
+    void titles_data();
+    void titles();
+    void controlButtonsAtTopRight();
+    void fadeSteps();
+    void fadeInWindow();
+
+    void closeButtonClosesMainWindow();
+    void releaseOutsideDoesNotClose();
+    void minimiseOnlyMainWindow();
+    void programEndsOnClose_data();
+    void programEndsOnClose();
+
+    void moveMainWindow_data();
+    void moveMainWindow();
+    void moveAboutWindow_data();
+    void moveAboutWindow();
+
+    void aboutWindowWearsItsSkin();
+    void aboutWindowLayered();
+    void windowRegionCorners();
+
+private:
+    MainWindow *openMain();
+    QTemporaryDir runDirectory;
+};
+
+void SkinFrameTest::initTestCase() {
+    QVERIFY(runDirectory.isValid());
+    SetRunDirectory(runDirectory.path());
+    InitPictureStore();
+}
+
+void SkinFrameTest::cleanup() {
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        delete widget;
+}
+
+MainWindow *SkinFrameTest::openMain() {
+    MainWindow *main = OpenMainWindow();
+    if (main && !QTest::qWaitForWindowExposed(main))
+        return nullptr;
+    return main;
+}
+
+void SkinFrameTest::zoneTable_data() {
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<bool>("resizable");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<SkinZone>("zone");
+    QTest::addColumn<int>("button");
+
+    using Z = SkinZone;
+    // MainWindow, 702 x 347: no frame band, title strip 30 high, buttons at 648 and 675.
+    QTest::newRow("main corner pixel") << false << false << QPoint(0, 0) << Z::Title << -1;
+    QTest::newRow("main left edge") << false << false << QPoint(0, 200) << Z::Client << -1;
+    QTest::newRow("main bottom right") << false << false << QPoint(701, 346) << Z::Client << -1;
+    QTest::newRow("main strip") << false << false << QPoint(300, 29) << Z::Title << -1;
+    QTest::newRow("main below strip") << false << false << QPoint(300, 30) << Z::Client << -1;
+    QTest::newRow("main left of buttons") << false << false << QPoint(647, 5) << Z::Title << -1;
+    QTest::newRow("main minimise") << false << false << QPoint(648, 0) << Z::ControlButton << 0;
+    QTest::newRow("main minimise end")
+        << false << false << QPoint(674, 21) << Z::ControlButton << 0;
+    QTest::newRow("main close") << false << false << QPoint(675, 10) << Z::ControlButton << 1;
+    QTest::newRow("main close corner") << false << false << QPoint(701, 0) << Z::ControlButton << 1;
+    QTest::newRow("main below buttons") << false << false << QPoint(690, 22) << Z::Title << -1;
+    QTest::newRow("main outside") << false << false << QPoint(-1, 5) << Z::Outside << -1;
+    // AboutWindow, 326 x 302: a 1-pixel frame band, title strip down to 36, no buttons shown.
+    QTest::newRow("about left ring") << true << false << QPoint(0, 15) << Z::FrameBand << -1;
+    QTest::newRow("about top ring") << true << false << QPoint(160, 0) << Z::FrameBand << -1;
+    QTest::newRow("about right ring") << true << false << QPoint(325, 100) << Z::FrameBand << -1;
+    QTest::newRow("about bottom ring") << true << false << QPoint(10, 301) << Z::FrameBand << -1;
+    QTest::newRow("about strip start") << true << false << QPoint(1, 1) << Z::Title << -1;
+    QTest::newRow("about strip end") << true << false << QPoint(160, 35) << Z::Title << -1;
+    QTest::newRow("about top right") << true << false << QPoint(310, 10) << Z::Title << -1;
+    QTest::newRow("about client") << true << false << QPoint(160, 36) << Z::Client << -1;
+    QTest::newRow("about inner edge") << true << false << QPoint(324, 300) << Z::Client << -1;
+    // Edge zones come first, and only for a resizable window.
+    QTest::newRow("resizable left") << false << true << QPoint(4, 200) << Z::LeftEdge << -1;
+    QTest::newRow("resizable inside") << false << true << QPoint(5, 200) << Z::Client << -1;
+    QTest::newRow("resizable top") << false << true << QPoint(300, 0) << Z::TopEdge << -1;
+    QTest::newRow("resizable top left") << false << true << QPoint(2, 3) << Z::TopLeftCorner << -1;
+    QTest::newRow("resizable over close")
+        << false << true << QPoint(700, 2) << Z::TopRightCorner << -1;
+    QTest::newRow("resizable close") << false << true << QPoint(690, 10) << Z::ControlButton << 1;
+    QTest::newRow("resizable bottom right")
+        << false << true << QPoint(697, 342) << Z::BottomRightCorner << -1;
+    QTest::newRow("resizable bottom left")
+        << false << true << QPoint(0, 346) << Z::BottomLeftCorner << -1;
+    QTest::newRow("resizable bottom") << false << true << QPoint(300, 343) << Z::BottomEdge << -1;
+    QTest::newRow("resizable right") << false << true << QPoint(699, 100) << Z::RightEdge << -1;
+}
+
+void SkinFrameTest::zoneTable() {
+    QFETCH(bool, about);
+    QFETCH(bool, resizable);
+    QFETCH(QPoint, point);
+    QFETCH(SkinZone, zone);
+    QFETCH(int, button);
+
+    const SkinnedHost host(about ? QSize(326, 302) : QSize(702, 347),
+                           about ? ApplyAboutWindowSkin : ApplyMainWindowSkin);
+    SkinZoneLayout layout = host.skin->zoneLayout();
+    layout.resizable = resizable;
+    const SkinHit expected{zone, button};
+    QCOMPARE(ClassifySkinZone(layout, point), expected);
+}
+
+void SkinFrameTest::moveModes_data() {
+    QTest::addColumn<SkinZone>("zone");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<bool>("moves");
+
+    using Z = SkinZone;
+    for (int mode = 0; mode <= 4; ++mode) {
+        const QByteArray m = QByteArray::number(mode);
+        QTest::newRow("title " + m) << Z::Title << mode << false << (mode >= 1);
+        QTest::newRow("frame band " + m)
+            << Z::FrameBand << mode << false << (mode == 2 || mode == 4);
+        QTest::newRow("client " + m) << Z::Client << mode << false << (mode == 3 || mode == 4);
+        QTest::newRow("control button " + m) << Z::ControlButton << mode << false << false;
+        QTest::newRow("edge " + m) << Z::LeftEdge << mode << false << false;
+    }
+    QTest::newRow("maximised title") << Z::Title << 4 << true << false;
+}
+
+void SkinFrameTest::moveModes() {
+    QFETCH(SkinZone, zone);
+    QFETCH(int, mode);
+    QFETCH(bool, maximised);
+    QFETCH(bool, moves);
+    QCOMPARE(ZoneMovesWindow(zone, mode, maximised), moves);
+}
+
+void SkinFrameTest::mainSurface() {
+    MainWindow *main = openMain();
+    QVERIFY(main);
+    QVERIFY(!main->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(main->mask().isEmpty());
+    QCOMPARE(main->skin->geometry(), main->rect());
+    QCOMPARE(main->skin, main->children().first()); // bottom-most child
+
+    const QImage drawn = grabSkin(*main->skin);
+    QCOMPARE(drawn.size(), QSize(702, 347));
+    // The outermost ring is the cleared surface: white, opaque.
+    for (const QPoint p : {QPoint(0, 0), QPoint(350, 0), QPoint(0, 200), QPoint(701, 346),
+                           QPoint(701, 100), QPoint(300, 346)})
+        QVERIFY2(drawn.pixel(p) == qRgb(255, 255, 255), qPrintable(QString::number(p.x())));
+
+    QImage background = DecodePicture(ReadFileBytes(QStringLiteral(":/skins/main_background.jpg")));
+    if (background.isNull())
+        QSKIP("the background artwork is missing");
+    background = background.scaled(700, 345, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                     .convertToFormat(QImage::Format_ARGB32);
+    // The picture fills (1, 1) to (700, 345); the faint white line lies on its outermost pixels.
+    auto faint = [](QRgb under) {
+        auto mix = [](int c) { return c + (255 - c) * 140 / 255; };
+        return qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under)));
+    };
+    for (const QPoint p : {QPoint(1, 1), QPoint(1, 200), QPoint(400, 345), QPoint(700, 345),
+                           QPoint(700, 50), QPoint(200, 1)})
+        QVERIFY2(near(drawn.pixel(p), faint(background.pixel(p - QPoint(1, 1)))),
+                 qPrintable(QStringLiteral("inner line at %1,%2").arg(p.x()).arg(p.y())));
+    for (const QPoint p :
+         {QPoint(2, 40), QPoint(2, 343), QPoint(699, 344), QPoint(350, 200), QPoint(600, 300)})
+        QVERIFY2(near(drawn.pixel(p), background.pixel(p - QPoint(1, 1))),
+                 qPrintable(QStringLiteral("background at %1,%2").arg(p.x()).arg(p.y())));
+}
+
+void SkinFrameTest::titles_data() {
+    QTest::addColumn<bool>("about");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("textLeft");
+    QTest::addColumn<int>("bandTop");
+    QTest::newRow("main") << false << QStringLiteral("铲影坊生成") << 10 << 5;
+    QTest::newRow("about") << true << QStringLiteral("  关于阿岚") << 130 << 8;
+}
+
+void SkinFrameTest::titles() {
+    QFETCH(bool, about);
+    QFETCH(QString, text);
+    QFETCH(int, textLeft);
+    QFETCH(int, bandTop);
+
+    SkinnedHost host(about ? QSize(326, 302) : QSize(702, 347),
+                     about ? ApplyAboutWindowSkin : ApplyMainWindowSkin);
+    const WindowExSettings settings = host.skin->settings();
+    QCOMPARE(settings.TitleText, text);
+    QVERIFY(!settings.ShowIcon);
+    const QImage titled = grabSkin(*host.skin);
+    WindowExSettings untitled = settings;
+    untitled.ShowTitle = false;
+    host.skin->setSettings(untitled);
+    const QImage plain = grabSkin(*host.skin);
+
+    // The leading blanks are kept: the ink starts after them.
+    const QFontMetrics metrics(CaptionFont());
+    const int blanks = metrics.horizontalAdvance(text.left(text.size() - text.trimmed().size()));
+    const QRect ink = changedPixels(titled, plain);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= textLeft + blanks && ink.left() <= textLeft + blanks + 2,
+             qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.right() < textLeft + metrics.horizontalAdvance(text) + 2,
+             qPrintable(QString::number(ink.right())));
+    // Vertically centred in the 16-pixel band; a taller line keeps the band's top.
+    const int lineTop = metrics.height() > 16 ? bandTop : bandTop + (16 - metrics.height()) / 2;
+    QVERIFY2(ink.top() >= lineTop && ink.bottom() < lineTop + metrics.height(),
+             qPrintable(QStringLiteral("%1..%2").arg(ink.top()).arg(ink.bottom())));
+    QVERIFY2(darkestGrey(titled, ink) < 40, "the title is black");
+}
+
+void SkinFrameTest::controlButtonsAtTopRight() {
+    SkinnedHost main(QSize(702, 347), ApplyMainWindowSkin);
+    const ControlButtonStrip &buttons = main.skin->controlButtons();
+    QCOMPARE(buttons.count(), 2);
+    QCOMPARE(buttons.rects(), (QVector<QRect>{QRect(648, 0, 27, 22), QRect(675, 0, 27, 22)}));
+    QCOMPARE(buttons.skin(0).action, ControlButtonAction::Minimise);
+    QCOMPARE(buttons.skin(1).action, ControlButtonAction::Close);
+
+    const QImage shown = grabSkin(*main.skin);
+    WindowExSettings hidden = main.skin->settings();
+    hidden.ShowControlButtons = false;
+    main.skin->setSettings(hidden);
+    QCOMPARE(main.skin->controlButtons().count(), 0);
+    const QImage bare = grabSkin(*main.skin);
+    const QRect drawn = changedPixels(shown, bare);
+    if (drawn.isEmpty())
+        QSKIP("the control button artwork is missing");
+    QVERIFY2(QRect(648, 0, 54, 22).contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(drawn.x())
+                                                                   .arg(drawn.y())
+                                                                   .arg(drawn.width())
+                                                                   .arg(drawn.height())));
+    QVERIFY(!changedPixels(shown.copy(648, 0, 27, 22), bare.copy(648, 0, 27, 22)).isEmpty());
+    QVERIFY(!changedPixels(shown.copy(675, 0, 27, 22), bare.copy(675, 0, 27, 22)).isEmpty());
+
+    SkinnedHost about(QSize(326, 302), ApplyAboutWindowSkin);
+    QCOMPARE(about.skin->controlButtons().count(), 0);
+}
+
+void SkinFrameTest::fadeSteps() {
+    ControlButtonStrip strip;
+    ControlButtonSkin close{Skin(), QSize(27, 22), ControlButtonAction::Close, true};
+    ControlButtonSkin off{Skin(), QSize(27, 22), ControlButtonAction::Minimise, false};
+    strip.setButtons({off, close}, true);
+    QCOMPARE(strip.state(0), int(ControlButtonStrip::Disabled));
+
+    QVERIFY(strip.track(1, -1));
+    QCOMPARE(strip.state(1), int(ControlButtonStrip::Hot));
+    QCOMPARE(strip.fadeLevel(1), 0);
+    QCOMPARE(strip.state(0), int(ControlButtonStrip::Disabled)); // a disabled button stays so
+    const int ticks = (255 + 34) / 35;
+    for (int tick = 1; tick < ticks; ++tick) {
+        QVERIFY(strip.advanceFades());
+        QCOMPARE(strip.fadeLevel(1), 35 * tick);
+    }
+    QVERIFY(!strip.advanceFades());
+    QCOMPARE(strip.fadeLevel(1), 255);
+
+    // Pressed, then dragged off the button: back to normal, another fade.
+    QVERIFY(strip.track(1, 1));
+    QCOMPARE(strip.state(1), int(ControlButtonStrip::Pressed));
+    QVERIFY(strip.track(-1, 1));
+    QCOMPARE(strip.state(1), int(ControlButtonStrip::Normal));
+
+    // Without the fade a new state shows at once.
+    ControlButtonStrip instant;
+    instant.setButtons({close}, false);
+    QVERIFY(!instant.track(0, -1));
+    QCOMPARE(instant.state(0), int(ControlButtonStrip::Hot));
+    QCOMPARE(instant.fadeLevel(0), 255);
+}
+
+void SkinFrameTest::fadeInWindow() {
+    MainWindow *main = openMain();
+    QVERIFY(main);
+    const QRect close = main->skin->controlButtons().rects().at(1);
+    const QImage before = grabSkin(*main->skin).copy(close);
+    QTest::mouseMove(main->windowHandle(), centre(close));
+    QCOMPARE(main->skin->controlButtons().state(1), int(ControlButtonStrip::Hot));
+    QVERIFY(main->skin->fadeRunning());
+    QTRY_VERIFY(!main->skin->fadeRunning());
+    QCOMPARE(main->skin->controlButtons().fadeLevel(1), 255);
+    const QImage hot = grabSkin(*main->skin).copy(close);
+    if (!hot.isNull() && hot != before) {
+        // The hot close button sits on an opaque red plate.
+        const QRgb plate = hot.pixel(2, 2);
+        QVERIFY2(qRed(plate) > 180 && qGreen(plate) < 90, "red plate");
+    }
+    QTest::mouseMove(main->windowHandle(), QPoint(300, 200));
+    QCOMPARE(main->skin->controlButtons().state(1), int(ControlButtonStrip::Normal));
+}
+
+void SkinFrameTest::closeButtonClosesMainWindow() {
+    QPointer<MainWindow> main = openMain();
+    QVERIFY(main);
+    bool openAtEvent = false;
+    connect(main->skin, &WindowEx::controlButtonClicked, this,
+            [&](int index) { openAtEvent = index == 1 && main && main->isVisible(); });
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                      centre(main->skin->controlButtons().rects().at(1)));
+    QVERIFY(openAtEvent); // the unit's event comes before the action
+    QTRY_VERIFY(main.isNull());
+}
+
+void SkinFrameTest::releaseOutsideDoesNotClose() {
+    MainWindow *main = openMain();
+    QVERIFY(main);
+    QSignalSpy clicked(main->skin, &WindowEx::controlButtonClicked);
+    const QPoint start = main->pos();
+    const QPoint close = centre(main->skin->controlButtons().rects().at(1));
+    QTest::mousePress(main->windowHandle(), Qt::LeftButton, {}, close);
+    QCOMPARE(main->skin->controlButtons().state(1), int(ControlButtonStrip::Pressed));
+    QTest::mouseMove(main->windowHandle(), close + QPoint(0, 40));
+    QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, {}, close + QPoint(0, 40));
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->pos(), start); // a press on a button never moves the window
+}
+
+void SkinFrameTest::minimiseOnlyMainWindow() {
+    MainWindow *main = openMain();
+    QVERIFY(main);
+    OpenAboutWindow();
+    AboutWindow *about = findAboutWindow();
+    QVERIFY(about);
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                      centre(main->skin->controlButtons().rects().at(0)));
+    QTRY_VERIFY(main->windowState() & Qt::WindowMinimized);
+    QVERIFY(main->isVisible() || main->isMinimized());
+    QVERIFY(!(about->windowState() & Qt::WindowMinimized));
+    QVERIFY(about->isVisible());
+}
+
+void SkinFrameTest::programEndsOnClose_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("main alone") << QStringLiteral("skin-close")
+                                << QStringList{QStringLiteral("driver: clicking the close button")};
+    QTest::newRow("about open") << QStringLiteral("skin-close-with-about")
+                                << QStringList{QStringLiteral("driver: clicking the close button"),
+                                               QStringLiteral("driver: main window closed"),
+                                               QStringLiteral("driver: still running"),
+                                               QStringLiteral("driver: about window closed")};
+}
+
+void SkinFrameTest::programEndsOnClose() {
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, expected);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("chanyingfang.lifecycle.info=true"));
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--drive"), scenario});
+    QVERIFY(program.waitForFinished(60000));
+    const QString log = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(log));
+    QCOMPARE(log.count(QStringLiteral("releasing the picture store")), 1);
+    // Every step happened, in order, and the exit routine only after the last one.
+    qsizetype at = 0;
+    for (const QString &line : expected) {
+        at = log.indexOf(line, at);
+        QVERIFY2(at >= 0, qPrintable(line + QStringLiteral("\n") + log));
+    }
+    QVERIFY2(log.indexOf(QStringLiteral("releasing the picture store")) > at, qPrintable(log));
+}
+
+void SkinFrameTest::moveMainWindow_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("gap between bottom buttons") << QPoint(127, 320) << true;
+    QTest::newRow("top strip") << QPoint(300, 15) << true;
+    QTest::newRow("strip beside the buttons") << QPoint(640, 10) << true;
+    QTest::newRow("bottom margin") << QPoint(400, 343) << true;
+    QTest::newRow("outer ring") << QPoint(0, 200) << true;
+    QTest::newRow("canvas") << QPoint(100, 100) << false;
+    QTest::newRow("about button") << QPoint(60, 320) << false;
+    QTest::newRow("icon list") << QPoint(450, 220) << false;
+    QTest::newRow("close button") << QPoint(688, 8) << false;
+}
+
+void SkinFrameTest::moveMainWindow() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, moves);
+    MainWindow *main = openMain();
+    QVERIFY(main);
+    QSignalSpy clicked(main->skin, &WindowEx::controlButtonClicked);
+    const QPoint start = main->pos();
+    drag(main, point, QPoint(30, 20));
+    QCOMPARE(main->pos(), moves ? start + QPoint(30, 20) : start);
+    QCOMPARE(main->size(), QSize(702, 347)); // never resized
+    QCOMPARE(main->skin->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(main->isVisible());
+}
+
+void SkinFrameTest::moveAboutWindow_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("title strip left") << QPoint(60, 15) << true;
+    QTest::newRow("beside the title") << QPoint(230, 20) << true;
+    QTest::newRow("strip bottom") << QPoint(60, 35) << true;
+    QTest::newRow("below the strip") << QPoint(60, 38) << false;
+    QTest::newRow("outer ring") << QPoint(0, 15) << false;
+    QTest::newRow("top ring") << QPoint(60, 0) << false;
+    QTest::newRow("logo") << QPoint(158, 80) << false;
+    QTest::newRow("text") << QPoint(60, 150) << false;
+    QTest::newRow("close button") << QPoint(285, 30) << false;
+}
+
+void SkinFrameTest::moveAboutWindow() {
+    QFETCH(QPoint, point);
+    QFETCH(bool, moves);
+    QPointer<AboutWindow> about = showAboutWindow();
+    QVERIFY(about);
+    const QPoint start = about->pos();
+    drag(about, point, QPoint(-25, 40));
+    QCoreApplication::processEvents();
+    QVERIFY(about);
+    QCOMPARE(about->pos(), moves ? start + QPoint(-25, 40) : start);
+    QCOMPARE(about->size(), QSize(326, 302));
+}
+
+void SkinFrameTest::aboutWindowWearsItsSkin() {
+    OpenAboutWindow();
+    AboutWindow *about = findAboutWindow();
+    QVERIFY(about);
+    const WindowExSettings &settings = about->skin->settings();
+    QCOMPARE(settings.FrameStyle, 3);
+    QCOMPARE(settings.TitleText, QStringLiteral("  关于阿岚"));
+    QVERIFY(about->testAttribute(Qt::WA_TranslucentBackground));
+}
+
+void SkinFrameTest::aboutWindowLayered() {
+    AboutWindow *about = showAboutWindow();
+    QVERIFY(about);
+    QVERIFY(about->testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(about->windowOpacity(), 1.0);
+    QCOMPARE(about->skin->geometry(), about->rect());
+    QTRY_VERIFY(!about->mask().isEmpty());
+
+    const QImage drawn = about->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint bar(160, 20);    // the frame's top bar
+    const QPoint inside(10, 100); // inside the frame's outline, no unit there
+    if (qAlpha(drawn.pixel(bar)) == 0)
+        QSKIP("the frame artwork is missing");
+    QCOMPARE(qAlpha(drawn.pixel(bar)), 255);
+    QCOMPARE(qAlpha(drawn.pixel(inside)), 0);
+    // What the skin and the units leave transparent is cut from the window's shape, so presses
+    // there reach what lies behind; the radius-1 corners are cut too.
+    const QRegion mask = about->mask();
+    QVERIFY(mask.contains(bar));
+    QVERIFY(!mask.contains(inside));
+    QVERIFY(!mask.contains(QPoint(0, 0)));
+    QVERIFY(!mask.contains(QPoint(325, 301)));
+    QVERIFY(mask.contains(QPoint(160, 300))); // the bottom rim
+}
+
+void SkinFrameTest::windowRegionCorners() {
+    const QRegion one = SkinWindowRegion(QSize(326, 302), 1);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(325, 0), QPoint(0, 301), QPoint(325, 301)})
+        QVERIFY(!one.contains(corner));
+    for (const QPoint kept : {QPoint(1, 0), QPoint(0, 1), QPoint(324, 301), QPoint(325, 300)})
+        QVERIFY(one.contains(kept));
+    QCOMPARE(one.boundingRect(), QRect(0, 0, 326, 302));
+    QCOMPARE(SkinWindowRegion(QSize(10, 10), 0), QRegion(0, 0, 10, 10));
+    const QRegion three = SkinWindowRegion(QSize(10, 10), 3);
+    QVERIFY(!three.contains(QPoint(2, 0)));
+    QVERIFY(!three.contains(QPoint(1, 1)));
+    QVERIFY(three.contains(QPoint(3, 0)));
+    QVERIFY(three.contains(QPoint(2, 1)));
+}
+
+namespace {
+// Driving the real program: the scenario starts from the event loop once the main window is up.
+void say(const char *line) {
+    std::fprintf(stderr, "driver: %s\n", line);
+    std::fflush(stderr);
+}
+
+MainWindow *visibleMain() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *main = qobject_cast<MainWindow *>(widget); main && main->isVisible())
+            return main;
+    }
+    return nullptr;
+}
+
+void clickSkinClose(MainWindow *main) {
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                      main->skin->controlButtons().rects().at(1).center());
+}
+
+bool withAbout = false;
+
+void runScenario() {
+    MainWindow *main = visibleMain();
+    if (!main) {
+        say("no main window");
+        return;
+    }
+    if (withAbout)
+        OpenAboutWindow();
+    QPointer<AboutWindow> about = findAboutWindow();
+    say("clicking the close button");
+    clickSkinClose(main);
+    QTimer::singleShot(0, [about] {
+        if (visibleMain())
+            return say("main window still open");
+        say("main window closed");
+        if (!about)
+            return;
+        QTimer::singleShot(50, [about] {
+            if (!about)
+                return say("about window gone");
+            say("still running");
+            QTest::keyClick(about.data(), Qt::Key_Escape);
+            say("about window closed");
+        });
+    });
+}
+
+int driveProgram(int argc, char **argv) {
+    withAbout = std::strcmp(argv[2], "skin-close-with-about") == 0;
+    qAddPreRoutine([] { QTimer::singleShot(0, runScenario); });
+    int programArgc = 1;
+    (void)argc;
+    return StartProgram(programArgc, argv);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--drive") == 0)
+        return driveProgram(argc, argv);
+    QApplication app(argc, argv);
+    SkinFrameTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_skinframe.moc"
