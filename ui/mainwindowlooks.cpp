@@ -90,6 +90,8 @@ void ApplyMainWindowLooks(MainWindow &window) {
         (window.*edit)->setSkin(editSkin);
         (window.*edit)->setFont(CaptionFont());
         (window.*edit)->setAlignment(Qt::AlignCenter);
+        // Every control of the window starts with the arrow cursor, the edit boxes too.
+        (window.*edit)->setCursor(Qt::ArrowCursor);
     }
 
     const Skin checkSkin = checkBoxSkin();
