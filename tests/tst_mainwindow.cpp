@@ -2,7 +2,6 @@
 // check-box semantics, and the looks of its captions, skins and fonts.
 
 #include "app/picturestore.h"
-#include "compose/layers.h"
 #include "pack/buttonex.h"
 #include "pack/captiontext.h"
 #include "pack/choiceboxex.h"
@@ -343,7 +342,7 @@ void TestMainWindow::enterAndF1DoNothing() {
 void TestMainWindow::clickIsAReleaseOverTheButton() {
     auto *button = control<ButtonEx>("按钮EX2");
     auto *photo = control<PictureEx>("图片框EX2");
-    const QPoint home(DriverHomeLeft, DriverHomeTop);
+    const QPoint home(133, 119); // the reset place, one pixel below the stored top
     QSignalSpy clicks(button, &ButtonEx::clicked);
     const QPoint inside(10, 10);
 

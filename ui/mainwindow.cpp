@@ -12,56 +12,53 @@
 #include <QScreen>
 
 MainWindow::MainWindow() : QWidget(nullptr) {
-  applyWindowSettings();
-  BuildMainWindowControls(*this);
-  ApplyMainWindowLooks(*this);
-  ApplyMainWindowSkin(*skin);
+    applyWindowSettings();
+    BuildMainWindowControls(*this);
+    ApplyMainWindowLooks(*this);
+    ApplyMainWindowSkin(*skin);
 }
 
 void MainWindow::applyWindowSettings() {
-  setAttribute(Qt::WA_DeleteOnClose);
-  // The skin draws the frame: no system frame, no maximise, a taskbar entry of
-  // its own.
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("阿岚-铲影坊生成"));
-  setFixedSize(Width, Height);
-  // The system button-face colour, wholly covered by the window skin.
-  setBackgroundRole(QPalette::Button);
-  setAutoFillBackground(true);
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-    // Centred by integer division, whatever the stored position says.
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - Width) / 2,
-         area.y() + (area.height() - Height) / 2);
-  }
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The skin draws the frame: no system frame, no maximise, a taskbar entry of its own.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("阿岚-铲影坊生成"));
+    setFixedSize(Width, Height);
+    // The system button-face colour, wholly covered by the window skin.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // Centred by integer division, whatever the stored position says.
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - Width) / 2, area.y() + (area.height() - Height) / 2);
+    }
 }
 
-// Keys that no control keeps arrive here. Esc closes the window as the skin's
-// close button does; Enter and F1 do nothing (no focus move, no help).
+// Keys that no control keeps arrive here. Esc closes the window as the skin's close button does;
+// Enter and F1 do nothing (no focus move, no help).
 void MainWindow::keyPressEvent(QKeyEvent *event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    event->accept();
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-  closed = true;
-  QWidget::closeEvent(event);
+    closed = true;
+    QWidget::closeEvent(event);
 }
 
 MainWindow *OpenMainWindow() {
-  auto *window = new MainWindow;
-  WireMainWindow(*window);
-  QPointer<MainWindow> alive(window);
-  emit window->created();
-  if (!alive || alive->closed)
-    return nullptr;
-  window->show();
-  window->activateWindow();
-  return window;
+    auto *window = new MainWindow;
+    WireMainWindow(*window);
+    QPointer<MainWindow> alive(window);
+    emit window->created();
+    if (!alive || alive->closed)
+        return nullptr;
+    window->show();
+    window->activateWindow();
+    return window;
 }
