@@ -1,9 +1,52 @@
 #include "compose/layers.h"
 
-void ChangeDriver(MainWindow &) {}
-void SetDriverWidth(MainWindow &) {}
-void SetDriverHeight(MainWindow &) {}
-void SetSlogan(MainWindow &) {}
-void ResetDriverPosition(MainWindow &) {}
-void ResetSloganPosition(MainWindow &) {}
-void BeginDriverDrag(MainWindow &, int, int) {}
+#include "compose/dragfollower.h"
+#include "pack/choiceboxex.h"
+#include "pack/commondlg.h"
+#include "pack/control.h"
+#include "pack/editboxex.h"
+#include "pack/labelex.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "runtime/text.h"
+#include "ui/mainwindow.h"
+
+void ChangeDriver(MainWindow &window) {
+    if (!window.openDialog->show(&window))
+        return;
+    // One read for both boxes: they always show the same file. A file that cannot be read or
+    // decoded leaves both empty; the photo keeps its size and place.
+    const QByteArray bytes = ReadFileBytes(window.openDialog->fileName());
+    window.driverPhoto->setPictureBytes(bytes);
+    window.driverPreview->setPictureBytes(bytes);
+}
+
+void SetDriverWidth(MainWindow &window) {
+    SetControlWidth(window.driverPhoto, ToInteger(window.widthEdit->text()));
+}
+
+void SetDriverHeight(MainWindow &window) {
+    SetControlHeight(window.driverPhoto, ToInteger(window.heightEdit->text()));
+}
+
+void SetSlogan(MainWindow &window) {
+    window.sloganLabel->setText(window.sloganEdit->text());
+}
+
+void ResetDriverPosition(MainWindow &window) {
+    window.driverPhoto->move(DriverHomeLeft, DriverHomeTop);
+}
+
+void ResetSloganPosition(MainWindow &window) {
+    window.sloganLabel->move(SloganHomeLeft, SloganHomeTop);
+}
+
+void BeginDriverDrag(MainWindow &window, int x, int y) {
+    if (window.moveDriverCheck->isChecked())
+        FollowPointer(window.driverPhoto, QPoint(x, y));
+}
+
+void BeginSloganDrag(MainWindow &window, int x, int y) {
+    if (window.moveSloganCheck->isChecked())
+        FollowPointer(window.sloganLabel, QPoint(x, y));
+}

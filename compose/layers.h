@@ -9,6 +9,12 @@ void SetDriverHeight(MainWindow &window);
 void SetSlogan(MainWindow &window);
 void ResetDriverPosition(MainWindow &window);
 void ResetSloganPosition(MainWindow &window);
-// A left press on the photo: while 选择框EX1 is checked the photo follows the pointer until the
-// button is released. The press position is not used.
+// A left press on the photo at x, y: while 选择框EX1 is checked the photo follows the pointer,
+// the pressed point staying under it, until the button is released.
 void BeginDriverDrag(MainWindow &window, int x, int y);
+// The same for the slogan label while 选择框EX2 "调整标语位置" is checked.
+void BeginSloganDrag(MainWindow &window, int x, int y);
+
+// The default places the two reset buttons restore.
+inline constexpr int DriverHomeLeft = 133, DriverHomeTop = 119;
+inline constexpr int SloganHomeLeft = 115, SloganHomeTop = 193;

@@ -5,8 +5,11 @@
 
 class QWidget;
 
-// Common file dialog: a non-visual unit of its window. Its file name keeps the last confirmed
-// full path, which pre-fills the next opening.
+// Common file dialog: a non-visual unit of its window, shown as a Qt file dialog (the same one
+// on every platform). Its file name keeps the last confirmed full path, which pre-fills the next
+// opening. The dialog asks nothing itself: an open dialog confirms only an existing file, a save
+// dialog never asks about replacing (the program asks about the file it will really write) and
+// adds no extension.
 class CommonDlg : public QObject {
     Q_OBJECT
 public:
@@ -15,11 +18,16 @@ public:
     explicit CommonDlg(QObject *parent = nullptr);
 
     void setKind(Kind kind) { dialogKind = kind; }
-    // A filter in the form "shown name|pattern;pattern".
+    Kind kind() const { return dialogKind; }
+    // One entry "shown name|pattern;pattern": the dialog shows the name only and lists the files
+    // that match any pattern, in any letter case.
     void setFilter(const QString &filter) { filterText = filter; }
+    QString filter() const { return filterText; }
+    void setFileName(const QString &path) { confirmedPath = path; }
     QString fileName() const { return confirmedPath; }
 
-    // Shows the dialog modally over the owner; true when the user confirmed a non-empty name.
+    // Shows the dialog modally over the owner; true when the user confirmed a non-empty name,
+    // which then becomes the file name. A cancel changes nothing.
     bool show(QWidget *owner);
 
 private:
@@ -27,3 +35,6 @@ private:
     QString filterText;
     QString confirmedPath;
 };
+
+// The Qt name filter for a "shown name|pattern;pattern" entry: "shown name (pattern pattern)".
+QString QtNameFilter(const QString &filter);

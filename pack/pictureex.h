@@ -2,10 +2,18 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
+// Where the fit mode draws a picture of the given size in an area: at its own size when it fits,
+// otherwise shrunk keeping its proportions by a factor counted in thousandths (halves rounded
+// up), centred with the offsets rounded down; never enlarged. Empty for an empty picture or area.
+QRect FitRect(QSize picture, QSize area);
+
 // Picture box: holds a picture as the bytes of an image file, decoded once when set, and draws it
-// by its display mode on a transparent background.
+// by its display mode. Nothing is painted where the picture does not cover the box, so whatever
+// lies behind shows through; there is no animation (a GIF shows its first frame).
 class PictureEx : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +29,9 @@ public:
     QByteArray pictureBytes() const { return bytes; }
     // The decoded picture; null when the bytes are empty or do not decode.
     const QImage &picture() const { return decoded; }
+    // Where the picture is drawn in the box for the current mode and size; empty when nothing
+    // is drawn.
+    QRect drawnRect() const { return target; }
 
 signals:
     // The left mouse button went down on the box (position in the box).
@@ -28,10 +39,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void layOut();
+
     QByteArray bytes;
     QImage decoded;
     DisplayMode mode = DisplayMode::ActualSize;
+    QRect target;
+    QImage shrunk; // the picture already scaled down to the target, when it is shrunk
 };

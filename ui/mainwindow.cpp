@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "compose/defaultlayers.h"
 #include "ui/mainwindowcontrols.h"
 #include "ui/mainwindowlooks.h"
 #include "ui/mainwindowwiring.h"
@@ -15,6 +16,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     applyWindowSettings();
     BuildMainWindowControls(*this);
     ApplyMainWindowLooks(*this);
+    SetDefaultLayers(*this);
     ApplyMainWindowSkin(*skin);
 }
 

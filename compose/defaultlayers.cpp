@@ -1,0 +1,30 @@
+#include "compose/defaultlayers.h"
+
+#include "compose/dragfollower.h"
+#include "compose/layers.h"
+#include "pack/commondlg.h"
+#include "pack/labelex.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "ui/mainwindow.h"
+
+void SetDefaultLayers(MainWindow &window) {
+    using Mode = PictureEx::DisplayMode;
+    window.canvas->setDisplayMode(Mode::Fit);
+    window.canvas->setPictureBytes(
+        ReadFileBytes(QStringLiteral(":/pictures/default_excavator.jpg")));
+    const QByteArray driver = ReadFileBytes(QStringLiteral(":/pictures/default_driver.jpg"));
+    for (PictureEx *box : {window.driverPhoto, window.driverPreview}) {
+        box->setDisplayMode(Mode::Stretch);
+        box->setPictureBytes(driver);
+    }
+
+    window.openDialog->setKind(CommonDlg::Kind::Open);
+    window.openDialog->setFilter(QStringLiteral("阿岚挖掘机驾驶员|*.jpg;*.png;*.gif;*.tga"));
+    window.saveDialog->setKind(CommonDlg::Kind::Save);
+    window.saveDialog->setFilter(QStringLiteral("阿岚铲影坊|*.Gif"));
+
+    // The label has no press signal of its own.
+    MainWindow *w = &window;
+    WatchLeftPress(window.sloganLabel, [w](QPoint at) { BeginSloganDrag(*w, at.x(), at.y()); });
+}

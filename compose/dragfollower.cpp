@@ -1,0 +1,96 @@
+#include "compose/dragfollower.h"
+
+#include "pack/control.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+const char *const FollowerName = "dragFollower";
+
+class DragFollower : public QObject {
+public:
+    DragFollower(QWidget *control, QPoint grabbed)
+        : QObject(control), control(control), grabbed(grabbed) {
+        setObjectName(QLatin1String(FollowerName));
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched != control)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            // A release that never arrived (the grab was lost) ends the drag at the next move.
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                finish();
+                return false;
+            }
+            follow(mouse->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                finish();
+            return true;
+        case QEvent::Hide:
+            finish();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void follow(QPoint global) {
+        const QWidget *parent = control->parentWidget();
+        const QPoint topLeft = (parent ? parent->mapFromGlobal(global) : global) - grabbed;
+        control->move(ClampControlPosition(topLeft.x()), ClampControlPosition(topLeft.y()));
+    }
+
+    void finish() {
+        control->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget *control;
+    QPoint grabbed;
+};
+
+class LeftPressWatcher : public QObject {
+public:
+    LeftPressWatcher(QWidget *control, std::function<void(QPoint)> pressed)
+        : QObject(control), pressed(std::move(pressed)) {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        pressed(mouse->position().toPoint());
+        return true;
+    }
+
+private:
+    std::function<void(QPoint)> pressed;
+};
+
+} // namespace
+
+void FollowPointer(QWidget *control, QPoint grabbed) {
+    // One drag at a time per control: a stale follower would move it twice.
+    const QString name = QLatin1String(FollowerName);
+    for (QObject *old : control->findChildren<QObject *>(name, Qt::FindDirectChildrenOnly))
+        delete old;
+    new DragFollower(control, grabbed);
+}
+
+void WatchLeftPress(QWidget *control, std::function<void(QPoint)> pressed) {
+    new LeftPressWatcher(control, std::move(pressed));
+}

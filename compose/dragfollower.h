@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QWidget;
+
+// The drag of a control by hand: a child control has no window-system move loop. From the
+// press until the left button is released, the control moves so that the point `grabbed`
+// (in the control, where the button went down) stays under the pointer, anywhere in its
+// parent and beyond; its size never changes.
+void FollowPointer(QWidget *control, QPoint grabbed);
+
+// Calls `pressed` with the position of every left-button press on the control, which takes the
+// press itself. For controls that have no press signal of their own.
+void WatchLeftPress(QWidget *control, std::function<void(QPoint)> pressed);
