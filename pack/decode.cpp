@@ -1,6 +1,7 @@
 #include "pack/decode.h"
 
 #include "pack/decodechecks.h"
+#include "pack/picturecomplete.h"
 #include "pack/tgadecode.h"
 
 #include <QBuffer>
@@ -17,6 +18,8 @@ bool IsReadFormat(const QByteArray &format) {
 
 // Refusals that must come before read(): too slow, or memory the file does not supply.
 bool PassesChecks(const QByteArray &bytes, const QByteArray &format) {
+    if (!PictureDataComplete(bytes, format))
+        return false;
     if (format == "jpeg")
         return CountJpegScans(bytes, MaxJpegScans) <= MaxJpegScans;
     if (format == "bmp")
@@ -25,6 +28,12 @@ bool PassesChecks(const QByteArray &bytes, const QByteArray &format) {
 }
 
 QImage ReadWithQt(QImageReader &reader, QSize scaledSize) {
+    // The reader checks its limit against the scaled size only: a picture refused in full is
+    // refused as an icon too.
+    // (A BMP stored top row first gives a negative height.)
+    const QSize full = reader.size();
+    if (qAbs(qint64(full.width()) * full.height()) * 4 > AllocationLimitBytes)
+        return {};
     if (scaledSize.isValid()) {
         // The reader scales before it turns the picture upright.
         const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
@@ -36,8 +45,6 @@ QImage ReadWithQt(QImageReader &reader, QSize scaledSize) {
         // end, a compression it does not know); it fills the picture it is given when size and
         // format match, so it gets a cleared one.
         const QSize size(reader.size().width(), qAbs(reader.size().height()));
-        if (qint64(size.width()) * size.height() * 4 > AllocationLimitBytes)
-            return {};
         image = QImage(size, reader.imageFormat());
         if (image.isNull())
             return {};
@@ -65,7 +72,7 @@ QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
         if (!PassesChecks(bytes, format))
             return {};
         image = ReadWithQt(reader, scaledSize);
-    } else {
+    } else if (PictureDataComplete(bytes, "tga")) {
         image = DecodeTga(bytes, AllocationLimitBytes);
     }
     if (!image.isNull() && scaledSize.isValid() && image.size() != scaledSize)

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -51,16 +52,19 @@ bool ReadBmpHeader(const QByteArray &bytes, BmpHeader *header) {
     return true;
 }
 
-} // namespace
+struct JpegWalk {
+    int scans = 0;
+    bool reachedEnd = false; // the end-of-picture marker lies inside the bytes
+};
 
-int CountJpegScans(const QByteArray &bytes, int stopAfter) {
+JpegWalk WalkJpeg(const QByteArray &bytes, int stopAfter) {
+    JpegWalk walk;
     const uchar *p = Data(bytes);
     const qsizetype n = bytes.size();
     if (n < 2 || p[0] != 0xFF || p[1] != 0xD8)
-        return 0;
-    int scans = 0;
+        return walk;
     qsizetype i = 2;
-    while (i + 1 < n && scans <= stopAfter) {
+    while (i + 1 < n && walk.scans <= stopAfter) {
         if (p[i] != 0xFF) { // entropy-coded data between markers
             ++i;
             continue;
@@ -75,16 +79,28 @@ int CountJpegScans(const QByteArray &bytes, int stopAfter) {
             i += 2;
             continue;
         }
-        if (marker == 0xD9) // end of the first picture; what follows is never decoded
+        if (marker == 0xD9) { // end of the first picture; what follows is never decoded
+            walk.reachedEnd = true;
             break;
+        }
         if (i + 3 >= n)
             break;
         const qsizetype length = (qsizetype(p[i + 2]) << 8) | p[i + 3];
         if (marker == 0xDA)
-            ++scans;
+            ++walk.scans;
         i += 2 + std::max<qsizetype>(length, 2);
     }
-    return scans;
+    return walk;
+}
+
+} // namespace
+
+int CountJpegScans(const QByteArray &bytes, int stopAfter) {
+    return WalkJpeg(bytes, stopAfter).scans;
+}
+
+bool JpegReachesEnd(const QByteArray &bytes) {
+    return WalkJpeg(bytes, INT_MAX).reachedEnd;
 }
 
 bool BmpPixelsInside(const QByteArray &bytes) {

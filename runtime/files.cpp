@@ -25,7 +25,11 @@ bool WriteFileBytes(const QString &path, const QByteArray &bytes)
     if (path.isEmpty())
         return false;
     // QSaveFile writes a temporary file beside the target and renames it only on commit; it also
-    // refuses to replace an existing file that is not writable.
+    // refuses to replace an existing file that is not writable. Root may write any file, so a
+    // file marked read-only (no write permission for its owner) is refused here as well.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -1,0 +1,358 @@
+#include "badpictures.h"
+
+#include "picturefixtures.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+#include <climits>
+#include <functional>
+
+namespace badpictures {
+
+namespace {
+
+// Binary writing in one byte order, for the hand-built headers.
+class Bytes {
+public:
+    explicit Bytes(QDataStream::ByteOrder order) : stream(&bytes, QIODevice::WriteOnly) {
+        stream.setByteOrder(order);
+    }
+    Bytes &u8(int v) { return stream << quint8(v), *this; }
+    Bytes &u16(int v) { return stream << quint16(v), *this; }
+    Bytes &u32(quint32 v) { return stream << v, *this; }
+    Bytes &raw(const QByteArray &b) {
+        return stream.writeRawData(b.constData(), int(b.size())), *this;
+    }
+    QByteArray take() { return bytes; }
+
+private:
+    QByteArray bytes;
+    QDataStream stream;
+};
+
+// A smooth picture with hard edges, so that every encoder has something to encode and a cut or
+// a flipped bit shows.
+QImage Photo(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           qRgb(x * 255 / qMax(1, size.width() - 1),
+                                y * 255 / qMax(1, size.height() - 1), 128));
+    QPainter painter(&image);
+    painter.fillRect(
+        QRect(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 2),
+        QColor(240, 200, 20));
+    return image;
+}
+
+QByteArray PngChunk(const char *type, const QByteArray &data) {
+    const QByteArray body = QByteArray(type, 4) + data;
+    return Bytes(QDataStream::BigEndian)
+        .u32(quint32(data.size()))
+        .raw(body)
+        .u32(
+            quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))))
+        .take();
+}
+
+QByteArray PngFile(QSize size, int bitDepth, int colourType, bool interlaced,
+                   const QByteArray &idat) {
+    const QByteArray header = Bytes(QDataStream::BigEndian)
+                                  .u32(quint32(size.width()))
+                                  .u32(quint32(size.height()))
+                                  .u8(bitDepth)
+                                  .u8(colourType)
+                                  .u8(0)
+                                  .u8(0)
+                                  .u8(interlaced ? 1 : 0)
+                                  .take();
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", idat) +
+           PngChunk("IEND", {});
+}
+
+// qCompress gives a zlib stream behind a 4-byte length.
+QByteArray Zlib(const QByteArray &raw) {
+    return qCompress(raw, 9).mid(4);
+}
+
+struct Pass {
+    int x0, y0, dx, dy;
+};
+constexpr Pass Adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+constexpr Pass WholePicture[] = {{0, 0, 1, 1}};
+
+QByteArray JpegSegment(int marker, const QByteArray &payload) {
+    return Bytes(QDataStream::BigEndian)
+        .u8(0xFF)
+        .u8(marker)
+        .u16(int(payload.size()) + 2)
+        .raw(payload)
+        .take();
+}
+
+QByteArray BmpFile(QSize size, int height, int bitCount, int compression, const QByteArray &palette,
+                   const QByteArray &pixels) {
+    const int offset = 14 + 40 + int(palette.size());
+    return Bytes(QDataStream::LittleEndian)
+        .raw("BM")
+        .u32(quint32(offset + pixels.size()))
+        .u32(0)
+        .u32(quint32(offset))
+        .u32(40)
+        .u32(quint32(size.width()))
+        .u32(quint32(height))
+        .u16(1)
+        .u16(bitCount)
+        .u32(quint32(compression))
+        .u32(quint32(pixels.size()))
+        .u32(2835)
+        .u32(2835)
+        .u32(quint32(palette.size() / 4))
+        .u32(0)
+        .raw(palette)
+        .raw(pixels)
+        .take();
+}
+
+// A header claiming width x height at 24 bits, with no pixels.
+QByteArray BmpHeader(qint64 width, qint64 height) {
+    return BmpFile(QSize(int(width), 0), int(height), 24, 0, {}, {});
+}
+
+QByteArray WithGifScreen(QByteArray gif, QSize screen) {
+    gif[6] = char(screen.width() & 0xFF);
+    gif[7] = char(screen.width() >> 8);
+    gif[8] = char(screen.height() & 0xFF);
+    gif[9] = char(screen.height() >> 8);
+    return gif;
+}
+
+QByteArray RandomBytes(int count, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(count, '\0');
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+Case Decodes(const QString &name, const QByteArray &bytes, QSize size) {
+    return {name, bytes, Expect::Decodes, size};
+}
+Case Nothing(const QString &name, const QByteArray &bytes) {
+    return {name, bytes, Expect::Nothing, {}};
+}
+Case Either(const QString &name, const QByteArray &bytes) {
+    return {name, bytes, Expect::Either, {}};
+}
+
+} // namespace
+
+QByteArray Png(QSize size, int bitDepth, bool interlaced) {
+    const QImage photo = Photo(size);
+    const int channelBytes = bitDepth / 8;
+    QByteArray raw;
+    const auto passes = interlaced ? QList<Pass>(std::begin(Adam7), std::end(Adam7))
+                                   : QList<Pass>(std::begin(WholePicture), std::end(WholePicture));
+    for (const Pass &pass : passes) {
+        if (pass.x0 >= size.width())
+            continue; // an empty pass has no rows at all, not even their filter bytes
+        for (int y = pass.y0; y < size.height(); y += pass.dy) {
+            raw.append('\0'); // filter: none
+            for (int x = pass.x0; x < size.width(); x += pass.dx) {
+                const QRgb rgb = photo.pixel(x, y);
+                for (const int v : {qRed(rgb), qGreen(rgb), qBlue(rgb)}) {
+                    raw.append(char(v));
+                    if (channelBytes == 2)
+                        raw.append(char(v ^ 0x5A)); // low byte: something a reader must keep
+                }
+            }
+        }
+    }
+    return PngFile(size, bitDepth, 2, interlaced, Zlib(raw));
+}
+
+QByteArray FlatPng(QSize size) {
+    z_stream z{};
+    deflateInit(&z, 1);
+    QByteArray row(size.width() + 1, '\0');
+    QByteArray out;
+    QByteArray chunk(64 * 1024, '\0');
+    for (int y = 0; y <= size.height(); ++y) {
+        const bool last = y == size.height();
+        z.next_in = reinterpret_cast<Bytef *>(row.data());
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(chunk.data());
+            z.avail_out = uInt(chunk.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(chunk.constData(), chunk.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return PngFile(size, 8, 0, false, out);
+}
+
+QByteArray CmykJpeg(QSize size) {
+    const int components = 4;
+    Bytes frame(QDataStream::BigEndian);
+    frame.u8(8).u16(size.height()).u16(size.width()).u8(components);
+    Bytes scan(QDataStream::BigEndian);
+    scan.u8(components);
+    for (int c = 1; c <= components; ++c) {
+        frame.u8(c).u8(0x11).u8(0);
+        scan.u8(c).u8(0x00);
+    }
+    scan.u8(0).u8(63).u8(0);
+    // One code of one bit in each table: DC difference category 0, AC end of block.
+    QByteArray oneSymbol(16, '\0');
+    oneSymbol[0] = 1;
+    const QByteArray tables = QByteArray(1, '\x00') + oneSymbol + QByteArray(1, '\0') +
+                              QByteArray(1, '\x10') + oneSymbol + QByteArray(1, '\0');
+    // Adobe, version 100, no flags, transform 0: the components are CMYK as they stand.
+    const QByteArray adobe("Adobe\x00\x64\x00\x00\x00\x00\x00", 12);
+    const qint64 blocks = qint64((size.width() + 7) / 8) * ((size.height() + 7) / 8) * components;
+    QByteArray coded((blocks * 2 + 7) / 8, '\0');
+    if (const int used = int(blocks * 2 % 8))
+        coded[coded.size() - 1] = char(0xFF >> used); // padding bits are ones
+    return QByteArray("\xFF\xD8", 2) + JpegSegment(0xEE, adobe) +
+           JpegSegment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1')) +
+           JpegSegment(0xC0, frame.take()) + JpegSegment(0xC4, tables) +
+           JpegSegment(0xDA, scan.take()) + coded + QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray PaletteBmp(QSize size, bool runLength, bool topDown) {
+    QByteArray palette;
+    for (int k = 0; k < 256; ++k)
+        palette += QByteArray(1, char(k)) + char(255 - k) + char((k * 7) & 0xFF) + '\0';
+    const auto index = [&](int x, int y) { return char((x * 3 + y * 5) & 0xFF); };
+    QByteArray pixels;
+    for (int r = 0; r < size.height(); ++r) {
+        const int y = topDown ? r : size.height() - 1 - r;
+        if (!runLength) {
+            for (int x = 0; x < size.width(); ++x)
+                pixels.append(index(x, y));
+            pixels.append(QByteArray((4 - size.width() % 4) % 4, '\0'));
+            continue;
+        }
+        for (int x = 0; x < size.width();) {
+            int run = 1;
+            while (x + run < size.width() && run < 255 && index(x + run, y) == index(x, y))
+                ++run;
+            pixels.append(char(run));
+            pixels.append(index(x, y));
+            x += run;
+        }
+        pixels.append("\0\0", 2); // end of line
+    }
+    if (runLength)
+        pixels.append("\0\1", 2); // end of bitmap
+    return BmpFile(size, topDown ? -size.height() : size.height(), 8, runLength ? 1 : 0, palette,
+                   pixels);
+}
+
+QByteArray BitFlipped(const QByteArray &bytes, int flips, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray out = bytes;
+    for (int k = 0; k < flips && !out.isEmpty(); ++k) {
+        const auto at = qsizetype(random.bounded(quint32(out.size())));
+        out[at] = char(out[at] ^ (1 << random.bounded(8)));
+    }
+    return out;
+}
+
+QList<Case> Corpus() {
+    using namespace fixtures;
+    const QSize size(64, 48);
+    const QImage photo = Photo(size);
+    struct Base {
+        QString name;
+        QByteArray bytes;
+    };
+    const QList<Base> bases = {
+        {"jpeg", Encode(photo, "jpeg")},      {"progressive jpeg", Encode(photo, "jpeg", true)},
+        {"png", Encode(photo, "png")},        {"interlaced png", Png(size, 8, true)},
+        {"gif", Gif(size, {Qt::red})},        {"bmp", Encode(photo, "bmp")},
+        {"rle8 bmp", PaletteBmp(size, true)}, {"tga", Tga(photo, false, false)},
+        {"rle tga", Tga(photo, true, false)},
+    };
+
+    const QByteArray animated = Gif(size, {Qt::green, Qt::red, Qt::blue});
+
+    QList<Case> corpus;
+    for (const Base &base : bases)
+        corpus << Decodes(base.name, base.bytes, size);
+    corpus << Decodes("16-bit png", Png(size, 16, false), size)
+           << Decodes("16-bit interlaced png", Png(size, 16, true), size)
+           << Decodes("cmyk jpeg", CmykJpeg(size), size)
+           << Decodes("palette bmp", PaletteBmp(size, false), size)
+           << Decodes("top-down palette bmp", PaletteBmp(size, false, true), size)
+           << Decodes("animated gif", animated, size)
+           << Decodes("animated gif cut in its last frame", animated.left(animated.size() - 40),
+                      size)
+           << Decodes("top-first tga", Tga(photo, true, true), size)
+           << Decodes("1 x 1 png", Encode(Photo(QSize(1, 1)), "png"), QSize(1, 1))
+           << Decodes("1 x 1 jpeg", Encode(Photo(QSize(1, 1)), "jpeg"), QSize(1, 1))
+           << Decodes("1 x 1 gif", Gif(QSize(1, 1), {Qt::red}), QSize(1, 1))
+           << Decodes("run-length bmp ending early", Rle8Bmp(size, 5), size);
+
+    corpus << Nothing("zero bytes", {}) << Nothing("random bytes", RandomBytes(4096, 12))
+           << Nothing("16000 x 16000 png", FlatPng(QSize(16000, 16000)))
+           << Nothing("16000 x 16000 cmyk jpeg", CmykJpeg(QSize(16000, 16000)))
+           << Nothing("png claiming 100000 x 100000", PngHeader(QSize(100000, 100000)))
+           << Nothing("bmp claiming 100000 x 100000", BmpHeader(100000, 100000))
+           << Nothing("bmp with the most negative height", BmpHeader(64, INT_MIN))
+           << Nothing("bmp with a huge height", BmpHeader(64, INT_MAX))
+           << Nothing("jpeg claiming 60000 x 60000", WithJpegSize(bases[0].bytes, {60000, 60000}))
+           << Nothing("tga claiming 65535 x 65535", TgaHeader(QSize(65535, 65535)))
+           << Nothing("gif with a 65535 x 65535 screen",
+                      WithGifScreen(Gif(size, {Qt::red}), {65535, 65535}))
+           << Nothing("progressive jpeg of 5000 scans", WithRepeatedLastScan(bases[1].bytes, 5000));
+    corpus << Either("gif with an empty screen", WithGifScreen(Gif(size, {Qt::red}), {0, 0}))
+           << Either("gif with a screen smaller than its frame",
+                     WithGifScreen(Gif(size, {Qt::red}), {3, 2}));
+
+    for (const Base &base : bases) {
+        const qsizetype n = base.bytes.size();
+        for (const qsizetype cut : {qsizetype(8), n / 4, n / 2, 3 * n / 4, 9 * n / 10})
+            corpus << Nothing(QStringLiteral("%1 cut at %2 of %3").arg(base.name).arg(cut).arg(n),
+                              base.bytes.left(cut));
+        for (quint32 seed = 1; seed <= 3; ++seed)
+            corpus << Either(
+                QStringLiteral("%1 with 4 bits flipped, seed %2").arg(base.name).arg(seed),
+                BitFlipped(base.bytes, 4, seed));
+        // Random bytes behind the format's opening bytes reach further into its reader.
+        corpus << Either(QStringLiteral("%1 header then random bytes").arg(base.name),
+                         base.bytes.left(16) + RandomBytes(2048, 7));
+    }
+
+    Case folder{QStringLiteral("a folder named like a picture"), {}, Expect::Nothing, {}, true};
+    corpus << folder;
+    return corpus;
+}
+
+bool WriteCorpus(const QList<Case> &corpus, const QString &folder, QString (*namer)(int)) {
+    for (int k = 0; k < corpus.size(); ++k) {
+        const QString path = folder + u'/' + namer(k + 1);
+        if (corpus[k].directory) {
+            if (!QDir().mkpath(path))
+                return false;
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(corpus[k].bytes) != corpus[k].bytes.size())
+            return false;
+    }
+    return true;
+}
+
+} // namespace badpictures

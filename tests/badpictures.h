@@ -1,0 +1,52 @@
+#pragma once
+
+// A corpus of picture files that a hostile or broken disk hands the program: truncated, bit
+// flipped, lying headers, odd encodings, sizes at both ends, a folder where a file should be.
+// Every case is built here in code; nothing is downloaded.
+
+#include <QByteArray>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace badpictures {
+
+enum class Expect {
+    Decodes, // the picture, at exactly `size`
+    Nothing, // no picture at all: the box stays empty
+    Either,  // damaged beyond telling: nothing, or a picture of any size, the same on every read
+};
+
+struct Case {
+    QString name;
+    QByteArray bytes;
+    Expect expect = Expect::Nothing;
+    QSize size;             // for Expect::Decodes
+    bool directory = false; // written as a folder of that name instead of a file
+};
+
+// Every case, in a fixed order; the random ones come from a fixed seed, so every run is the same.
+QList<Case> Corpus();
+
+// Writes each case to `folder/<namer(index from 1)>` (a folder for the directory case) and
+// returns false when any write fails.
+bool WriteCorpus(const QList<Case> &corpus, const QString &folder, QString (*namer)(int index));
+
+// The building blocks, also used on their own by the tests and the fuzzers' seed corpora.
+
+// A PNG of a W x H gradient: 8 or 16 bits per channel RGB, plain or Adam7-interlaced, written
+// byte by byte (Qt writes neither 16-bit RGB nor interlaced files).
+QByteArray Png(QSize size, int bitDepth, bool interlaced);
+// A PNG whose every row is zero (black grey-scale), deflated row by row so that a picture of
+// 16000 x 16000 costs a few hundred kilobytes and no big buffer.
+QByteArray FlatPng(QSize size);
+// A flat-grey CMYK JPEG (four components, Adobe marker) of the size, with one-symbol Huffman
+// tables: every block has no coefficient at all.
+QByteArray CmykJpeg(QSize size);
+// An 8-bit BMP with a 256-entry colour table, rows stored bottom first (or top first when
+// topDown: a negative height), or run-length coded.
+QByteArray PaletteBmp(QSize size, bool runLength, bool topDown = false);
+// The bytes with `flips` single bits flipped at positions drawn from the seed.
+QByteArray BitFlipped(const QByteArray &bytes, int flips, quint32 seed);
+
+} // namespace badpictures

@@ -1,0 +1,394 @@
+// Bad pictures through every door of the program, and saving where the disk refuses: each box
+// shows the picture or nothing, no export carries memory that no file supplied, the program
+// keeps running, and a failed save leaves the old file as it was and says nothing.
+
+#include "app/picturestore.h"
+#include "badpictures.h"
+#include "compose/export.h"
+#include "pack/buttonex.h"
+#include "pack/decode.h"
+#include "pack/editboxex.h"
+#include "pack/iconboxex.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "runtime/rundirectory.h"
+#include "runtime/text.h"
+#include "ui/mainwindow.h"
+#include "ui/mainwindowwiring.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using badpictures::Case;
+using badpictures::Expect;
+
+namespace {
+
+const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
+
+QString CatalogueName(int i) {
+    return QStringLiteral("挖掘机 (") + ToText(i) + QStringLiteral(").jpg");
+}
+
+QString PhotoName(int i) {
+    return QStringLiteral("photo %1.png").arg(i);
+}
+
+// Leaves freed heap blocks of every size, well past the largest picture a case decodes, full of the
+// pattern: a reader that does not write every pixel then returns different pictures after
+// different patterns.
+void DirtyTheHeap(int pattern) {
+    std::vector<void *> blocks;
+    for (std::size_t bytes = 64; bytes <= std::size_t(1) << 20; bytes += bytes / 2 + 16) {
+        blocks.push_back(std::malloc(bytes));
+        std::memset(blocks.back(), pattern, bytes);
+    }
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
+        std::free(*block);
+}
+
+// Decoded twice over differently dirtied heaps; a difference is memory the bytes did not supply.
+QImage DecodeTwice(const QByteArray &bytes, QSize scaled, bool *same) {
+    DirtyTheHeap(0x5A);
+    const QImage first = DecodePicture(bytes, scaled);
+    DirtyTheHeap(0xC3);
+    const QImage second = DecodePicture(bytes, scaled);
+    *same = first == second;
+    return first;
+}
+
+QByteArray PngOf(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// What an export of the canvas writes, as pixels.
+QImage Exported(MainWindow &window) {
+    return QImage::fromData(EncodeCanvas(window, PictureFormat::Png), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same box given a clean, lossless copy of what the decoder made of the case (nothing when
+// it made nothing): the export must then be identical.
+QByteArray CleanCopy(const QByteArray &bytes) {
+    const QImage decoded = DecodePicture(bytes);
+    return decoded.isNull() ? QByteArray() : PngOf(decoded);
+}
+
+bool Matches(const QImage &image, const Case &c) {
+    switch (c.expect) {
+    case Expect::Decodes:
+        return image.size() == c.size;
+    case Expect::Nothing:
+        return image.isNull();
+    case Expect::Either:
+        return true;
+    }
+    return false;
+}
+
+// Answers every modal window that opens while a handler runs: a file dialog gets the path, a
+// replace question Yes, any other box is recorded and closed. A dialog that stays open after its
+// answer (a folder was typed) is cancelled, so nothing hangs.
+class Answerer : public QObject {
+public:
+    explicit Answerer(QString path) : path(std::move(path)) {
+        connect(&timer, &QTimer::timeout, this, &Answerer::poll);
+        timer.start(5);
+    }
+    QStringList boxes;
+
+private:
+    void poll() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (answered.contains(modal)) {
+            if (since.elapsed() > 1000)
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            return;
+        }
+        answered << modal;
+        since.start();
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            if (!yes)
+                boxes << box->text();
+            QAbstractButton *button = yes ? yes : box->buttons().constFirst();
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+        }
+    }
+
+    QString path;
+    QList<QPointer<QWidget>> answered;
+    QElapsedTimer since;
+    QTimer timer;
+};
+
+void Wheel(IconboxEx &list, int notches) {
+    const QPointF at(list.width() / 2.0, list.height() / 2.0);
+    QWheelEvent event(at, list.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&list, &event);
+}
+
+// Presses an item's picture as a user would: scrolled into view first.
+bool PressPicture(IconboxEx &list, int item) {
+    for (int tries = 0; tries < 1000; ++tries) {
+        const QRect cell = list.itemRect(item);
+        if (cell.top() >= 0 && cell.bottom() < list.height()) {
+            QTest::mouseClick(&list, Qt::LeftButton, {}, cell.topLeft() + QPoint(51, 51));
+            return true;
+        }
+        Wheel(list, cell.top() < 0 ? 1 : -1);
+    }
+    return false;
+}
+
+QStringList Listing(const QString &folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestRobustness : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void decode_data();
+    void decode();
+    void catalogueDoor();
+    void driverPhotoDoor_data();
+    void driverPhotoDoor();
+    void saveOntoFullDisk_data();
+    void saveOntoFullDisk();
+    void saveOverReadOnlyFile();
+
+private:
+    void addCaseRows();
+    QStringList exportPng(MainWindow &window, const QString &pathWithoutExtension);
+    QString catalogueFolder() const { return run.path() + QStringLiteral("/images"); }
+
+    QList<Case> corpus;
+    QTemporaryDir run;
+    QTemporaryDir photos;
+};
+
+void TestRobustness::initTestCase() {
+    QVERIFY(run.isValid() && photos.isValid());
+    corpus = badpictures::Corpus();
+    QVERIFY(QDir().mkpath(catalogueFolder()));
+    QVERIFY(badpictures::WriteCorpus(corpus, catalogueFolder(), CatalogueName));
+    QVERIFY(badpictures::WriteCorpus(corpus, photos.path(), PhotoName));
+    SetRunDirectory(run.path());
+    InitPictureStore();
+}
+
+void TestRobustness::cleanupTestCase() {
+    ReleasePictureStore();
+}
+
+void TestRobustness::addCaseRows() {
+    QTest::addColumn<int>("index");
+    for (int k = 0; k < corpus.size(); ++k)
+        QTest::newRow(qPrintable(corpus[k].name)) << k;
+}
+
+void TestRobustness::decode_data() {
+    addCaseRows();
+}
+
+// The decoder itself: the expected result at full size, a scaled decode that is the picture's
+// size or nothing, and the same pixels however the heap was left.
+void TestRobustness::decode() {
+    QFETCH(int, index);
+    const Case &c = corpus[index];
+    bool same = false;
+    const QImage full = DecodeTwice(c.bytes, QSize(), &same);
+    QVERIFY2(same, "pixels that the bytes did not supply");
+    QVERIFY2(Matches(full, c), qPrintable(QStringLiteral("decoded to %1 x %2, null %3")
+                                              .arg(full.width())
+                                              .arg(full.height())
+                                              .arg(full.isNull())));
+    const QImage icon = DecodeTwice(c.bytes, QSize(99, 99), &same);
+    QVERIFY(same);
+    QVERIFY(icon.isNull() || icon.size() == QSize(99, 99));
+    // An icon shows what the canvas would: a picture refused in full is refused as an icon.
+    QCOMPARE(icon.isNull(), full.isNull());
+}
+
+// Every case as catalogue picture i: its icon after a reload, a press that hands it to the
+// canvas, the export of that canvas, and the same icons again after a second reload.
+void TestRobustness::catalogueDoor() {
+    QPointer<MainWindow> window = OpenMainWindow();
+    QVERIFY(window);
+    IconboxEx &list = *window->catalogueList;
+    QCOMPARE(list.itemCount(), 12); // the first twelve cases, through the default load
+    QList<QImage> firstIcons;
+    for (int reload = 0; reload < 2; ++reload) {
+        window->countEdit->setFocus();
+        window->countEdit->selectAll();
+        QTest::keyClicks(window->countEdit, ToText(int(corpus.size())));
+        QTest::mouseClick(window->refreshButton, Qt::LeftButton);
+        QCOMPARE(list.itemCount(), int(corpus.size()));
+        for (int i = 1; i <= corpus.size(); ++i) {
+            const Case &c = corpus[i - 1];
+            const QByteArray what = QStringLiteral("item %1, %2").arg(i).arg(c.name).toUtf8();
+            const QImage icon = list.icon(i, 1);
+            QVERIFY2(icon.isNull() == DecodePicture(c.bytes).isNull(), what);
+            if (!icon.isNull())
+                QVERIFY2(icon ==
+                             DecodePicture(c.bytes, QSize(99, 99)).convertToFormat(icon.format()),
+                         what);
+            if (reload == 0)
+                firstIcons << icon;
+            else
+                QVERIFY2(icon == firstIcons[i - 1], what);
+        }
+    }
+    for (int i = 1; i <= corpus.size(); ++i) {
+        const Case &c = corpus[i - 1];
+        const QByteArray what = QStringLiteral("item %1, %2").arg(i).arg(c.name).toUtf8();
+        QVERIFY2(PressPicture(list, i), what);
+        QVERIFY2(window->canvas->pictureBytes() == c.bytes, what);
+        QVERIFY2(Matches(window->canvas->picture(), c), what);
+        const QImage exported = Exported(*window);
+        QVERIFY2(!exported.isNull(), what);
+        window->canvas->setPictureBytes(CleanCopy(c.bytes));
+        QVERIFY2(Exported(*window) == exported, what);
+    }
+    delete window;
+}
+
+void TestRobustness::driverPhotoDoor_data() {
+    addCaseRows();
+}
+
+// Every case chosen as the driver photo through the real open dialog, then exported.
+void TestRobustness::driverPhotoDoor() {
+    QFETCH(int, index);
+    const Case &c = corpus[index];
+    const std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    WireMainWindow(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QByteArray before = window->driverPhoto->pictureBytes();
+    {
+        Answerer answerer(photos.path() + u'/' + PhotoName(index + 1));
+        QTest::mouseClick(window->changeDriverButton, Qt::LeftButton);
+        QCOMPARE(answerer.boxes, QStringList());
+    }
+    PictureEx &photo = *window->driverPhoto;
+    if (c.directory) {
+        // The dialog does not confirm a folder: nothing changes.
+        QCOMPARE(photo.pictureBytes(), before);
+    } else {
+        QCOMPARE(photo.pictureBytes(), c.bytes);
+        QVERIFY(Matches(photo.picture(), c));
+        QCOMPARE(window->driverPreview->picture(), photo.picture());
+    }
+    const QImage exported = Exported(*window);
+    QVERIFY(!exported.isNull());
+    photo.setPictureBytes(CleanCopy(photo.pictureBytes()));
+    QCOMPARE(Exported(*window), exported);
+}
+
+QStringList TestRobustness::exportPng(MainWindow &window, const QString &pathWithoutExtension) {
+    Answerer answerer(pathWithoutExtension);
+    QTest::mouseClick(window.exportPngButton, Qt::LeftButton);
+    return answerer.boxes;
+}
+
+void TestRobustness::saveOntoFullDisk_data() {
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("over an existing file") << true;
+    QTest::newRow("as a new file") << false;
+}
+
+// A disk with no room left: the write fails, the old file stays, nothing is left behind, no box.
+void TestRobustness::saveOntoFullDisk() {
+    QFETCH(bool, replacing);
+    if (geteuid() != 0)
+        QSKIP("Mounting a small tmpfs needs root; the full disk is not tried.");
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    const QString disk = mountPoint.path();
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=256k", "tmpfs", disk}) != 0)
+        QSKIP(
+            "Could not mount a tmpfs here (no privilege for mounts); the full disk is not tried.");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+
+    const QByteArray old = PngOf(QImage(20, 20, QImage::Format_RGB32));
+    if (replacing)
+        QVERIFY(WriteFileBytes(disk + QStringLiteral("/avatar.png"), old));
+    QFile filler(disk + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.close();
+
+    const std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    WireMainWindow(*window);
+    window->show();
+    QCOMPARE(exportPng(*window, disk + QStringLiteral("/avatar")), QStringList());
+    if (replacing) {
+        QCOMPARE(Listing(disk), QStringList({"avatar.png", "filler"}));
+        QCOMPARE(ReadFileBytes(disk + QStringLiteral("/avatar.png")), old);
+    } else {
+        QCOMPARE(Listing(disk), QStringList({"filler"}));
+    }
+}
+
+// A file marked read-only is not replaced, also for root, whom the kernel would let write.
+void TestRobustness::saveOverReadOnlyFile() {
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/avatar.png");
+    const QByteArray old = PngOf(QImage(20, 20, QImage::Format_RGB32));
+    QVERIFY(WriteFileBytes(path, old));
+    const QFile::Permissions readOnly =
+        QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, readOnly));
+
+    const std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
+    WireMainWindow(*window);
+    window->show();
+    QCOMPARE(exportPng(*window, folder.path() + QStringLiteral("/avatar")), QStringList());
+    QCOMPARE(Listing(folder.path()), QStringList({"avatar.png"}));
+    QCOMPARE(ReadFileBytes(path), old);
+    QVERIFY(
+        !(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    QVERIFY(!WriteFileBytes(path, "new"));
+    QCOMPARE(ReadFileBytes(path), old);
+}
+
+QTEST_MAIN(TestRobustness)
+#include "tst_robustness.moc"
