@@ -1,6 +1,5 @@
 #include "app/startprogram.h"
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     return StartProgram(argc, argv);
 }

@@ -9,36 +9,31 @@ ByteSetArray *images = nullptr;
 GroupphotoEx *bitmaps = nullptr;
 } // namespace
 
-ByteSetArray &ExcavatorImages()
-{
+ByteSetArray &ExcavatorImages() {
     Q_ASSERT(images);
     return *images;
 }
 
-GroupphotoEx &ExcavatorBitmaps()
-{
+GroupphotoEx &ExcavatorBitmaps() {
     Q_ASSERT(bitmaps);
     return *bitmaps;
 }
 
-bool PictureStoreExists()
-{
+bool PictureStoreExists() {
     return images && bitmaps;
 }
 
-void InitPictureStore()
-{
+void InitPictureStore() {
     images = new ByteSetArray;
     bitmaps = new GroupphotoEx;
     PictureGroupInit(*bitmaps);
 }
 
-void ReleasePictureStore()
-{
+void ReleasePictureStore() {
     if (!images || !bitmaps)
         return;
-    qCInfo(lcLifecycle, "releasing the picture store: %d byte sets, %d pictures",
-           images->count(), int(bitmaps->pictures.size()));
+    qCInfo(lcLifecycle, "releasing the picture store: %d byte sets, %d pictures", images->count(),
+           int(bitmaps->pictures.size()));
     images->clear();
     delete images;
     images = nullptr;

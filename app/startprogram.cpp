@@ -9,8 +9,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-int StartProgram(int &argc, char **argv)
-{
+int StartProgram(int &argc, char **argv) {
     Runtime runtime(argc, argv);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.png")));
     InitPictureStore();

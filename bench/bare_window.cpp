@@ -8,8 +8,7 @@ class BareWindow : public QWidget {
     Q_OBJECT
 };
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     app.installEventFilter(new FirstPaintReporter(QStringLiteral("BareWindow")));
     BareWindow window;

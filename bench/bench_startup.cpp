@@ -15,8 +15,7 @@ struct Run {
     long peakKiB = 0;
 };
 
-Run runOnce(const QString &program)
-{
+Run runOnce(const QString &program) {
     QProcess process;
     process.setProgram(program);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -36,23 +35,21 @@ Run runOnce(const QString &program)
     return run;
 }
 
-template <class T> T median(std::vector<T> values)
-{
+template <class T> T median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QString dir = QCoreApplication::applicationDirPath();
     const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 11;
-    const char *platform = qEnvironmentVariableIsSet("DISPLAY") &&
-                                   qgetenv("QT_QPA_PLATFORM") != "offscreen"
-                               ? "xcb"
-                               : "offscreen";
+    const char *platform =
+        qEnvironmentVariableIsSet("DISPLAY") && qgetenv("QT_QPA_PLATFORM") != "offscreen"
+            ? "xcb"
+            : "offscreen";
 
     std::vector<double> ours, bare;
     std::vector<long> oursMem, bareMem;

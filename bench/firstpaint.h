@@ -16,8 +16,7 @@ public:
     explicit FirstPaintReporter(QString windowClass) : windowClass(std::move(windowClass)) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (!reported && event->type() == QEvent::Paint) {
             auto *widget = qobject_cast<QWidget *>(watched);
             if (widget && widget->window()->inherits(windowClass.toLatin1().constData())) {

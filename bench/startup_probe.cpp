@@ -4,10 +4,8 @@
 
 #include <QCoreApplication>
 
-int main(int argc, char **argv)
-{
-    qAddPreRoutine([] {
-        qApp->installEventFilter(new FirstPaintReporter(QStringLiteral("MainWindow")));
-    });
+int main(int argc, char **argv) {
+    qAddPreRoutine(
+        [] { qApp->installEventFilter(new FirstPaintReporter(QStringLiteral("MainWindow"))); });
     return StartProgram(argc, argv);
 }

@@ -2,32 +2,26 @@
 
 #include <algorithm>
 
-int ClampControlExtent(int value)
-{
+int ClampControlExtent(int value) {
     return std::clamp(value, 0, MaxControlExtent);
 }
 
-int ClampControlPosition(int value)
-{
+int ClampControlPosition(int value) {
     return std::clamp(value, -MaxControlExtent, MaxControlExtent);
 }
 
-void SetControlLeft(QWidget *control, int left)
-{
+void SetControlLeft(QWidget *control, int left) {
     control->move(ClampControlPosition(left), control->y());
 }
 
-void SetControlTop(QWidget *control, int top)
-{
+void SetControlTop(QWidget *control, int top) {
     control->move(control->x(), ClampControlPosition(top));
 }
 
-void SetControlWidth(QWidget *control, int width)
-{
+void SetControlWidth(QWidget *control, int width) {
     control->resize(ClampControlExtent(width), control->height());
 }
 
-void SetControlHeight(QWidget *control, int height)
-{
+void SetControlHeight(QWidget *control, int height) {
     control->resize(control->width(), ClampControlExtent(height));
 }

@@ -5,13 +5,11 @@ ExitRoutine registered = nullptr;
 bool ran = false;
 } // namespace
 
-void RegisterExitRoutine(ExitRoutine routine)
-{
+void RegisterExitRoutine(ExitRoutine routine) {
     registered = routine;
 }
 
-void RunExitRoutine()
-{
+void RunExitRoutine() {
     if (ran || !registered)
         return;
     ran = true;

@@ -9,8 +9,7 @@
 #include <cstdlib>
 #include <new>
 
-void ReportFatalError(const QString &message)
-{
+void ReportFatalError(const QString &message) {
     std::fprintf(stderr, "chanyingfang: fatal error: %s\n", qUtf8Printable(message));
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("铲影坊"), message, QMessageBox::Ok);
@@ -22,8 +21,7 @@ void ReportFatalError(const QString &message)
     std::_Exit(-1);
 }
 
-void InstallOutOfMemoryHandler()
-{
+void InstallOutOfMemoryHandler() {
     std::set_new_handler([] {
         std::set_new_handler(nullptr); // a second failure while reporting aborts
         ReportFatalError(QStringLiteral("内存不足，程序无法继续运行。"));

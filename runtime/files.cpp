@@ -4,8 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-QByteArray ReadFileBytes(const QString &path)
-{
+QByteArray ReadFileBytes(const QString &path) {
     if (path.isEmpty())
         return {};
     QFile file(path);
@@ -20,8 +19,7 @@ QByteArray ReadFileBytes(const QString &path)
     return bytes;
 }
 
-bool WriteFileBytes(const QString &path, const QByteArray &bytes)
-{
+bool WriteFileBytes(const QString &path, const QByteArray &bytes) {
     if (path.isEmpty())
         return false;
     // QSaveFile writes a temporary file beside the target and renames it only on commit; it also

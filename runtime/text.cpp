@@ -6,8 +6,7 @@ namespace {
 
 // Full-width forms fold to ASCII; everything else that is folded ends the number just as its
 // ASCII form would, so only blanks, signs and digits need their exact counterparts.
-char32_t foldFullWidth(char32_t c)
-{
+char32_t foldFullWidth(char32_t c) {
     if (c == U'\u3000')
         return U' ';
     if (c >= U'\uFF01' && c <= U'\uFF5E')
@@ -15,20 +14,17 @@ char32_t foldFullWidth(char32_t c)
     return c;
 }
 
-bool isBlank(char32_t c)
-{
+bool isBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == U'\v' || c == U'\f' || c == U'\r';
 }
 
 } // namespace
 
-QString ToText(std::int32_t value)
-{
+QString ToText(std::int32_t value) {
     return QString::number(value);
 }
 
-std::int32_t ToInteger(const QString &text)
-{
+std::int32_t ToInteger(const QString &text) {
     const QList<uint> chars = text.toUcs4();
     qsizetype i = 0;
     const qsizetype n = chars.size();

@@ -11,8 +11,7 @@ private slots:
     void waysOut();
 };
 
-void TestLifecycle::waysOut_data()
-{
+void TestLifecycle::waysOut_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("main window closed") << "close-main" << 0;
@@ -21,8 +20,7 @@ void TestLifecycle::waysOut_data()
     QTest::newRow("fatal error") << "fatal" << 255;
 }
 
-void TestLifecycle::waysOut()
-{
+void TestLifecycle::waysOut() {
     QFETCH(QString, scenario);
     QFETCH(int, exitCode);
 

@@ -21,13 +21,14 @@ template <class Window> struct ControlRow {
 namespace controltable {
 
 template <class T>
-concept HasText = requires(T *control) { control->setText(QString()); };
+concept HasText = requires(T *control) {
+    control->setText(QString());
+};
 
 // A row for the member that holds the control; the member's type decides the control's kind.
 template <auto Member, class Window>
 constexpr ControlRow<Window> row(const char *name, bool inGroup, QRect rect,
-                                 const char *text = nullptr)
-{
+                                 const char *text = nullptr) {
     auto create = [](Window &window, QWidget *parent, const char *initial) -> QObject * {
         using Control = std::remove_pointer_t<std::remove_reference_t<decltype(window.*Member)>>;
         auto *control = new Control(parent);
@@ -46,8 +47,7 @@ constexpr ControlRow<Window> row(const char *name, bool inGroup, QRect rect,
 // the widget that group(window) returns once the group's own row has been built.
 template <class Window, std::size_t N>
 void build(Window &window, const ControlRow<Window> (&rows)[N],
-           QWidget *(*group)(Window &) = nullptr)
-{
+           QWidget *(*group)(Window &) = nullptr) {
     for (std::size_t k = N; k-- > 0;) {
         const ControlRow<Window> &r = rows[k];
         QWidget *parent = r.inGroup && group ? group(window) : &window;

@@ -51,9 +51,7 @@ const ControlRow<MainWindow> mainWindowRows[] = {
 };
 } // namespace
 
-void BuildMainWindowControls(MainWindow &window)
-{
-    controltable::build(window, mainWindowRows, +[](MainWindow &w) -> QWidget * {
-        return w.driverGroup;
-    });
+void BuildMainWindowControls(MainWindow &window) {
+    controltable::build(
+        window, mainWindowRows, +[](MainWindow &w) -> QWidget * { return w.driverGroup; });
 }

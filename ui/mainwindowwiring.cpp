@@ -12,19 +12,27 @@
 #include "ui/makerlinks.h"
 
 // Every handled event of the window, one line each; an event not listed here starts nothing.
-void WireMainWindow(MainWindow &w)
-{
+void WireMainWindow(MainWindow &w) {
     MainWindow *window = &w;
-    QObject::connect(window, &MainWindow::created, window, [window] { LoadDefaultCatalogue(*window); });
-    QObject::connect(w.refreshButton, &ButtonEx::clicked, window, [window] { RefreshCatalogue(*window); });
-    QObject::connect(w.catalogueList, &IconboxEx::itemPressed, window,
-                     [window](int item, int element) { ShowSelectedExcavator(*window, item, element); });
-    QObject::connect(w.changeDriverButton, &ButtonEx::clicked, window, [window] { ChangeDriver(*window); });
-    QObject::connect(w.widthEdit, &EditboxEx::contentChanged, window, [window] { SetDriverWidth(*window); });
-    QObject::connect(w.heightEdit, &EditboxEx::contentChanged, window, [window] { SetDriverHeight(*window); });
-    QObject::connect(w.sloganEdit, &EditboxEx::contentChanged, window, [window] { SetSlogan(*window); });
-    QObject::connect(w.resetDriverButton, &ButtonEx::clicked, window, [window] { ResetDriverPosition(*window); });
-    QObject::connect(w.resetSloganButton, &ButtonEx::clicked, window, [window] { ResetSloganPosition(*window); });
+    QObject::connect(window, &MainWindow::created, window,
+                     [window] { LoadDefaultCatalogue(*window); });
+    QObject::connect(w.refreshButton, &ButtonEx::clicked, window,
+                     [window] { RefreshCatalogue(*window); });
+    QObject::connect(
+        w.catalogueList, &IconboxEx::itemPressed, window,
+        [window](int item, int element) { ShowSelectedExcavator(*window, item, element); });
+    QObject::connect(w.changeDriverButton, &ButtonEx::clicked, window,
+                     [window] { ChangeDriver(*window); });
+    QObject::connect(w.widthEdit, &EditboxEx::contentChanged, window,
+                     [window] { SetDriverWidth(*window); });
+    QObject::connect(w.heightEdit, &EditboxEx::contentChanged, window,
+                     [window] { SetDriverHeight(*window); });
+    QObject::connect(w.sloganEdit, &EditboxEx::contentChanged, window,
+                     [window] { SetSlogan(*window); });
+    QObject::connect(w.resetDriverButton, &ButtonEx::clicked, window,
+                     [window] { ResetDriverPosition(*window); });
+    QObject::connect(w.resetSloganButton, &ButtonEx::clicked, window,
+                     [window] { ResetSloganPosition(*window); });
     QObject::connect(w.driverPhoto, &PictureEx::leftPressed, window,
                      [window](int x, int y) { BeginDriverDrag(*window, x, y); });
     QObject::connect(w.exportJpgButton, &ButtonEx::clicked, window,
@@ -34,5 +42,6 @@ void WireMainWindow(MainWindow &w)
     QObject::connect(w.exportGifButton, &ButtonEx::clicked, window,
                      [window] { ExportAvatar(*window, QStringLiteral(".Gif")); });
     QObject::connect(w.aboutButton, &ButtonEx::clicked, window, [] { OpenAboutWindow(); });
-    QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window, [] { OpenMakerPage(MakerSpacePage()); });
+    QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
+                     [] { OpenMakerPage(MakerSpacePage()); });
 }
