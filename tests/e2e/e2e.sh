@@ -100,9 +100,10 @@ xdotool type --delay 20 "$work/name"
 xdotool key Return
 box=$(wait_window "信息：") || fail "no success box"
 shot "04-success-box"
-crop canvas $((wx + 16)) $((wy + 40)) 260 260
 xdotool key Return
 wait_gone "信息：" || fail "Enter did not close the success box"
+sleep 0.5
+crop canvas $((wx + 16)) $((wy + 40)) 260 260
 
 step="the file is a 260 x 260 PNG matching the canvas"
 [ -f "$work/name.png" ] || fail "no $work/name.png"
