@@ -25,7 +25,8 @@ QImage DecodeTga(const QByteArray &bytes, qint64 maxBytes) {
         return {};
     if (width <= 0 || height <= 0 || qint64(width) * height * 4 > maxBytes)
         return {};
-    // Pixels the file does not supply come back as zeros: stb reads past the end as 0.
+    // stb leaves rows that a cut file does not supply uninitialised: the caller refuses such a
+    // file before this point (PictureDataComplete).
     stbi_uc *pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
     if (!pixels)
         return {};
