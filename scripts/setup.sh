@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgif-dev libstb-dev
   fonts-noto-cjk
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool xcompmgr imagemagick
 )
 
 missing=()

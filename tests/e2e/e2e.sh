@@ -10,10 +10,12 @@ mkdir -p "$shots"
 work="$(mktemp -d)"
 step="start"
 xvfb_pid=""
+comp_pid=""
 app_pid=""
 
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$comp_pid" ] && kill "$comp_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -51,18 +53,23 @@ window_origin() { # sets wx wy for a window id
 }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 
-for tool in Xvfb xdotool import compare identify; do
+for tool in Xvfb xcompmgr xdotool import compare identify; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
 done
 
 step="start the X server"
+screen_w=1600
+screen_h=900
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM
+# A desktop composites translucent windows; without it X shows their raw pixels.
+xcompmgr >/dev/null 2>&1 &
+comp_pid=$!
 
 step="start the program"
 export HOME="$work/home"
@@ -77,8 +84,8 @@ import -display "$DISPLAY" -window "$main" "$shots/main-window.png" 2>/dev/null
 step="main window centred"
 window_origin "$main"
 [ "$ww" = 702 ] && [ "$wh" = 347 ] || fail "size ${ww}x${wh}, expected 702x347"
-[ "$wx" = $(((1280 - 702) / 2)) ] && [ "$wy" = $(((800 - 347) / 2)) ] ||
-  fail "at $wx,$wy, expected $(((1280 - 702) / 2)),$(((800 - 347) / 2))"
+[ "$wx" = $(((screen_w - 702) / 2)) ] && [ "$wy" = $(((screen_h - 347) / 2)) ] ||
+  fail "at $wx,$wy, expected $(((screen_w - 702) / 2)),$(((screen_h - 347) / 2))"
 
 step="width typed into 编辑框EX1 changes the photo"
 crop before $((wx + 16)) $((wy + 40)) 260 260
@@ -117,8 +124,15 @@ click_at $((wx + 13 + 56)) $((wy + 304 + 17))
 about=$(wait_window "阿岚") || fail "no about window"
 sleep 0.5
 shot "05-about-window"
-import -display "$DISPLAY" -window "$about" "$shots/about-window.png" 2>/dev/null
 window_origin "$about"
+[ "$wx" = $(((screen_w - 326) / 2)) ] && [ "$wy" = $(((screen_h - 302) / 2)) ] ||
+  fail "about window at $wx,$wy, expected $(((screen_w - 326) / 2)),$(((screen_h - 302) / 2))"
+# Beside the main window, over the plain desktop, for the README's picture of it.
+xdotool windowmove --sync "$about" $((screen_w - 326 - 20)) 20
+sleep 0.5
+window_origin "$about"
+crop about "$wx" "$wy" "$ww" "$wh"
+cp "$work/about.png" "$shots/about-window.png"
 click_at $((wx + 269 + 16)) $((wy + 24 + 12))
 wait_gone "阿岚" || fail "the about window stayed open"
 
