@@ -2,7 +2,9 @@
 
 #include "pack/fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,22 +30,99 @@ QRect devicePixels(const QRect &logical, qreal ratio) {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-void drawGlyphs(QImage &target, const QRect &box, const QFont &font, const QColor &color, int flags,
-                const QString &text, QRect *bounds = nullptr) {
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(box, flags, text, bounds);
-}
+// The caption's lines, laid out as QPainter::drawText would but a whole lineSpacing() apart:
+// drawText rounds each line's top up to a whole pixel, which for a 17.38-pixel line puts them
+// 18 pixels apart, and the controls placed beside a multi-line caption expect 17.
+class CaptionLayout {
+public:
+    CaptionLayout(const QString &text, const QFont &font, int flags, const QRect &box,
+                  QPaintDevice *device)
+        : layout(displayText(text), font, device), box(box), flags(flags) {
+        const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+        QTextOption option;
+        option.setWrapMode(flags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere
+                                                        : QTextOption::WordWrap);
+        if (!wrap)
+            option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+
+        const int spacing = QFontMetrics(font, device).lineSpacing();
+        const qreal lineWidth = wrap ? qreal(std::max(0, box.width())) : qreal(0x01000000);
+        qreal width = 0;
+        layout.beginLayout();
+        for (int top = 0;; top += spacing) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(lineWidth);
+            line.setPosition(QPointF(0, top));
+            width = std::max(width, line.naturalTextWidth());
+            // Its exact height: QTextLine::height() rounds up, which would move a centred line.
+            height = top + line.ascent() + line.descent();
+            // Lines starting below the box would be cut away and must not move the others.
+            if (height >= box.height())
+                break;
+        }
+        layout.endLayout();
+
+        qreal left = 0;
+        if (flags & Qt::AlignBottom)
+            offset = box.height() - height;
+        else if (flags & Qt::AlignVCenter)
+            offset = (box.height() - height) / 2;
+        if (flags & Qt::AlignRight)
+            left = box.width() - width;
+        else if (flags & Qt::AlignHCenter)
+            left = (box.width() - width) / 2;
+        textBounds = QRectF(box.x() + left, box.y() + offset, width, height).toAlignedRect();
+    }
+
+    // The box the text fills, as QPainter::drawText reports it.
+    QRect bounds() const { return textBounds; }
+
+    void draw(QImage &target, const QColor &color) const {
+        QPainter painter(&target);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setPen(color);
+        painter.setClipRect(box);
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            qreal left = 0;
+            if (flags & Qt::AlignRight)
+                left = box.width() - line.horizontalAdvance();
+            else if (flags & Qt::AlignHCenter)
+                left = (box.width() - line.horizontalAdvance()) / 2;
+            line.draw(&painter, QPointF(box.x() + left, box.y() + offset));
+        }
+    }
+
+private:
+    // As drawText reads text: a line feed breaks the line, a carriage return is a blank.
+    static QString displayText(QString text) {
+        for (QChar &c : text) {
+            if (c == u'\n')
+                c = QChar::LineSeparator;
+            else if (c == u'\r' || c == u'\t')
+                c = u' ';
+        }
+        return text;
+    }
+
+    QTextLayout layout;
+    QRect box;
+    int flags;
+    qreal height = 0;
+    qreal offset = 0;
+    QRect textBounds;
+};
 
 // The white glyphs, blurred by the one-sixth round trip, confined to the text's box.
-void drawHalo(QImage &target, const QRect &box, const QFont &font, int flags, const QString &text) {
+void drawHalo(QImage &target, const CaptionLayout &caption) {
     const qreal ratio = target.devicePixelRatio();
     QImage glyphs = blankImage(target.size(), ratio);
-    QRect textBox;
-    drawGlyphs(glyphs, box, font, QColor(255, 255, 255, HaloAlpha), flags, text, &textBox);
-    const QRect pixels = devicePixels(textBox, ratio) & glyphs.rect();
+    caption.draw(glyphs, QColor(255, 255, 255, HaloAlpha));
+    const QRect pixels = devicePixels(caption.bounds(), ratio) & glyphs.rect();
     if (pixels.isEmpty())
         return;
     const QSize small(std::max(1, pixels.width() / HaloShrink),
@@ -63,10 +142,10 @@ QImage RenderCaption(const QString &text, const QFont &font, const QColor &color
     QImage image = blankImage(pixels, ratio);
     if (text.isEmpty() || size.isEmpty())
         return image;
-    const QRect box(QPoint(0, 0), size);
+    const CaptionLayout caption(text, font, flags, QRect(QPoint(0, 0), size), &image);
     if (halo)
-        drawHalo(image, box, font, flags, text);
-    drawGlyphs(image, box, font, color, flags, text);
+        drawHalo(image, caption);
+    caption.draw(image, color);
     return image;
 }
 

@@ -7,9 +7,10 @@
 
 class QPainter;
 
-// Draws a caption, by default with the window captions' halo: the glyphs filled in white at
-// opacity 254 into an image of the text's box, that image scaled down to one sixth of its width
-// and height and back up (smoothly, which blurs it), then the glyphs in the text colour on top.
+// Draws a caption, its lines QFontMetrics::lineSpacing() apart, by default with the window
+// captions' halo: the glyphs filled in white at opacity 254 into an image of the text's box, that
+// image scaled down to one sixth of its width and height and back up (smoothly, which blurs it),
+// then the glyphs in the text colour on top.
 QImage RenderCaption(const QString &text, const QFont &font, const QColor &color, int flags,
                      QSize size, qreal ratio, bool halo);
 
@@ -25,7 +26,7 @@ public:
     const QFont &font() const { return textFont; }
     void setColor(const QColor &color);
     QColor color() const { return textColor; }
-    // Qt::Alignment and Qt::TextFlag values, as for QPainter::drawText.
+    // Qt::Alignment and Qt::TextFlag values (the wrapping ones), as for QPainter::drawText.
     void setFlags(int flags);
     int flags() const { return textFlags; }
     void setHalo(bool on);
