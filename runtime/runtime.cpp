@@ -5,18 +5,26 @@
 #include "runtime/rundirectory.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 
-Runtime::Runtime(int &argc, char **argv) : app(argc, argv)
-{
+bool LoadQtChineseTexts(QTranslator &translator, const QString &directory) {
+    // The name is fixed rather than taken from the user's locale: every text of the program is
+    // Chinese, and the file dialog and message boxes should match it. The file is mapped, not
+    // read, so this costs little at start-up.
+    return translator.load(QStringLiteral("qtbase_zh_CN"), directory);
+}
+
+Runtime::Runtime(int &argc, char **argv) : app(argc, argv) {
     InstallOutOfMemoryHandler();
     SetRunDirectory(QCoreApplication::applicationDirPath());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    if (LoadQtChineseTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     // The loop ends when the last window of the program has gone.
     app.setQuitOnLastWindowClosed(true);
 }
 
-int Runtime::exec()
-{
+int Runtime::exec() {
     app.exec();
     RunExitRoutine();
     return 0;

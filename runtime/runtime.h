@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 // The runtime's start-up and shut-down around the program: the toolkit, the program's directory
-// as working directory, the fatal path for failed allocations. exec() runs the message loop and
-// then the exit routine, while the toolkit is still up.
+// as working directory, the fatal path for failed allocations, Qt's own dialog texts in
+// Simplified Chinese. exec() runs the message loop and then the exit routine, while the toolkit
+// is still up.
 class Runtime {
 public:
     Runtime(int &argc, char **argv);
@@ -15,4 +17,9 @@ public:
 
 private:
     QApplication app;
+    QTranslator qtTexts; // after app: removed from it before it goes
 };
+
+// Loads Qt's own Simplified Chinese texts (qtbase_zh_CN.qm) from directory into translator;
+// false, quietly, when the file is missing or unreadable.
+bool LoadQtChineseTexts(QTranslator &translator, const QString &directory);
