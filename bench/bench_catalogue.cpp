@@ -9,6 +9,8 @@
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
 
+#include "benchtable.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -51,18 +53,6 @@ void drawCatalogue(const QString &dir, int count) {
     }
 }
 
-double medianMs(int runs, const std::function<void()> &work) {
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void reload(MainWindow &window, int count) {
     window.countEdit->setText(ToText(count));
     RefreshCatalogue(window);
@@ -96,20 +86,23 @@ int main(int argc, char **argv) {
     }
 
     reload(*window, LargeCount); // warms the file cache and the group
-    const double large = medianMs(runs, [&] { reload(*window, LargeCount); });
-    const double small = medianMs(runs, [&] { reload(*window, SmallCount); });
-    const double decode = medianMs(runs, [&] { readerDecode(dir.path(), LargeCount); });
+    const double large = MedianMs(runs, [&] { reload(*window, LargeCount); });
+    const double small = MedianMs(runs, [&] { reload(*window, SmallCount); });
+    const double decode = MedianMs(runs, [&] { readerDecode(dir.path(), LargeCount); });
     if (window->catalogueList->itemCount() != SmallCount)
         std::fprintf(stderr, "the list holds %d items\n", window->catalogueList->itemCount());
 
     const double perReload = large / LargeCount;
     const double perDecode = decode / LargeCount;
-    std::printf("catalogue reload, %d pictures of 480 x 480, median of %d runs\n", LargeCount,
-                runs);
-    std::printf("  %-36s %10.4f ms\n", "reload, per picture", perReload);
-    std::printf("  %-36s %10.4f ms\n", "reader scaled decode, per picture", perDecode);
-    std::printf("  %-36s %10.2f\n", "reload / reader decode", perReload / perDecode);
-    std::printf("  %-36s %10.2f   (10 is linear)\n", "reload(1000) / reload(100)", large / small);
+    std::fprintf(stderr, "catalogue reload, %d pictures of 480 x 480, median of %d runs\n",
+                 LargeCount, runs);
+    PrintRow("catalogue reload, per picture", FormatNumber("%.4f ms", perReload),
+             FormatNumber("%.4f ms (reader's scaled decode)", perDecode),
+             FormatNumber("%.2f x", perReload / perDecode), "<= 1.2 x",
+             perReload <= 1.2 * perDecode);
+    PrintRow("catalogue reload(1000) / reload(100)", FormatNumber("%.2f ms", large),
+             FormatNumber("%.2f ms (reload(100))", small), FormatNumber("%.2f", large / small),
+             "<= 10.5 (10 is linear)", large <= 10.5 * small);
 
     window->close();
     ReleasePictureStore();

@@ -12,6 +12,8 @@
 #include "runtime/rundirectory.h"
 #include "ui/mainwindow.h"
 
+#include "benchtable.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -23,18 +25,6 @@
 #include <vector>
 
 namespace {
-double medianMs(int runs, const std::function<void()> &work) {
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 struct Format {
     const char *name;
     PictureFormat format;
@@ -69,27 +59,27 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    const double capture = medianMs(runs, [&] {
+    const double capture = MedianMs(runs, [&] {
         BitmapFileImage(CaptureWindowBmp(canvas, canvas->width(), canvas->height()));
     });
-    std::printf("export of the %d x %d canvas, median of %d runs\n", image.width(), image.height(),
-                runs);
-    std::printf("  %-6s %12s %12s %8s %10s\n", "format", "export ms", "encoder ms", "ratio",
-                "bytes");
+    std::fprintf(stderr, "export of the %d x %d canvas, median of %d runs\n", image.width(),
+                 image.height(), runs);
     const QString path = dir.filePath(QStringLiteral("avatar"));
     for (const Format &f : formats) {
         qsizetype size = 0;
-        const double exported = medianMs(runs, [&] {
+        const double exported = MedianMs(runs, [&] {
             const QByteArray bytes = EncodeCanvas(*window, f.format);
             size = bytes.size();
             if (!WriteFileBytes(path, bytes))
                 std::fprintf(stderr, "the %s file was not written\n", f.name);
         });
-        const double encoder = medianMs(runs, [&] { EncodePicture(image, f.format); });
-        std::printf("  %-6s %12.3f %12.3f %8.2f %10lld\n", f.name, exported, encoder,
-                    exported / encoder, static_cast<long long>(size));
+        const double encoder = MedianMs(runs, [&] { EncodePicture(image, f.format); });
+        PrintRow(std::string("export ") + f.name + FormatNumber(" (%.0f bytes)", double(size)),
+                 FormatNumber("%.3f ms", exported),
+                 FormatNumber("%.3f ms (encoder alone)", encoder),
+                 FormatNumber("%.2f x", exported / encoder), "<= 1.2 x", exported <= 1.2 * encoder);
     }
-    std::printf("  capture and bitmap alone: %.3f ms\n", capture);
+    std::fprintf(stderr, "capture and bitmap alone: %.3f ms\n", capture);
 
     window->close();
     ReleasePictureStore();

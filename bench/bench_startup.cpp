@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include "benchtable.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -35,11 +37,6 @@ Run runOnce(const QString &program) {
     return run;
 }
 
-template <class T> T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -63,13 +60,14 @@ int main(int argc, char **argv) {
         oursMem.push_back(a.peakKiB);
         bareMem.push_back(b.peakKiB);
     }
-    const double t = median(ours), tb = median(bare);
-    const double m = median(oursMem) / 1024.0, mb = median(bareMem) / 1024.0;
-    std::printf("| start-up to first frame (%s) | %.1f ms | %.1f ms (bare window) | %.2f x | "
-                "<= 1.5 x |\n",
-                platform, t, tb, t / tb);
-    std::printf("| peak memory at first frame (%s) | %.1f MB | %.1f MB (bare window) | +%.1f MB | "
-                "<= +30 MB |\n",
-                platform, m, mb, m - mb);
+    const double t = Median(ours), tb = Median(bare);
+    const double m = Median(oursMem) / 1024.0, mb = Median(bareMem) / 1024.0;
+    const std::string where = std::string(" (") + platform + ")";
+    PrintRow("start-up to first frame" + where, FormatNumber("%.1f ms", t),
+             FormatNumber("%.1f ms (bare window)", tb), FormatNumber("%.2f x", t / tb), "<= 1.5 x",
+             t <= 1.5 * tb);
+    PrintRow("peak memory at first frame" + where, FormatNumber("%.1f MB", m),
+             FormatNumber("%.1f MB (bare window)", mb), FormatNumber("%+.1f MB", m - mb),
+             "<= +30 MB", m <= mb + 30);
     return 0;
 }

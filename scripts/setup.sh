@@ -1,9 +1,12 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build needs when they are
 # missing, then configures and builds in build/. A second run with nothing changed only checks.
+# CHANYINGFANG_BUILD_DIR, CHANYINGFANG_BUILD_TYPE and CHANYINGFANG_EXTRA_PACKAGES (a space-separated
+# list) let other scripts, such as bench.sh, build elsewhere with other settings.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${CHANYINGFANG_BUILD_DIR:-$repo/build}"
+build_type="${CHANYINGFANG_BUILD_TYPE:-RelWithDebInfo}"
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -12,6 +15,8 @@ packages=(
   fonts-noto-cjk qt6-translations-l10n
   xvfb xauth xdotool xcompmgr imagemagick
 )
+read -ra extra_packages <<<"${CHANYINGFANG_EXTRA_PACKAGES:-}"
+packages+=("${extra_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -40,7 +45,10 @@ if ((${#missing[@]})); then
   fi
 fi
 
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# An existing build keeps its type unless a caller asks for one explicitly.
+if [ ! -f "$build_dir/build.ninja" ] ||
+   { [ -n "${CHANYINGFANG_BUILD_TYPE:-}" ] &&
+     ! grep -qx "CMAKE_BUILD_TYPE:STRING=$build_type" "$build_dir/CMakeCache.txt"; }; then
+  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
 fi
 cmake --build "$build_dir" -- -j"$(nproc)"
