@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 
 bool LoadQtChineseTexts(QTranslator &translator, const QString &directory) {
     // The name is fixed rather than taken from the user's locale: every text of the program is
@@ -20,6 +21,8 @@ Runtime::Runtime(int &argc, char **argv) : app(argc, argv) {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     if (LoadQtChineseTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
+    // Dates and sizes in the file dialog read as the rest of the program does.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     // The loop ends when the last window of the program has gone.
     app.setQuitOnLastWindowClosed(true);
 }
