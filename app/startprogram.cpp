@@ -2,7 +2,6 @@
 
 #include "app/picturestore.h"
 #include "runtime/exitroutine.h"
-#include "runtime/fatal.h"
 #include "runtime/runtime.h"
 #include "ui/mainwindow.h"
 
@@ -14,7 +13,9 @@ int StartProgram(int &argc, char **argv) {
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/app_icon.png")));
     InitPictureStore();
     RegisterExitRoutine(ReleasePictureStore);
-    if (!OpenMainWindow() && QGuiApplication::topLevelWindows().isEmpty())
-        ReportFatalError(QStringLiteral("无法打开主窗口。"));
+    // A window that cannot be made fails by allocation, which takes the fatal path. Null here
+    // means the window was closed during its created event: there is no loop to run then.
+    if (!OpenMainWindow())
+        return runtime.finish();
     return runtime.exec();
 }

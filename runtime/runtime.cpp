@@ -29,6 +29,10 @@ Runtime::Runtime(int &argc, char **argv) : app(argc, argv) {
 
 int Runtime::exec() {
     app.exec();
+    return finish();
+}
+
+int Runtime::finish() {
     RunExitRoutine();
     return 0;
 }

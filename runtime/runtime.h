@@ -14,6 +14,8 @@ public:
     Runtime &operator=(const Runtime &) = delete;
 
     int exec();
+    // Ends the program without a loop: runs the exit routine.
+    int finish();
 
 private:
     QApplication app;
