@@ -5,6 +5,7 @@
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
 #include "runtime/files.h"
+#include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
@@ -33,17 +34,34 @@ QString cataloguePath(int i) {
 }
 } // namespace
 
-void AddCatalogueEntry(MainWindow &window, int i) {
+namespace {
+// Entries first .. last, after those already listed. The files are read and decoded on all
+// cores at once: decoding is most of a load's time.
+void addCatalogueEntries(MainWindow &window, int first, int last) {
+    if (last < first)
+        return;
+    QVector<QByteArray> byteSets(last - first + 1);
+    RunInParallel(int(byteSets.size()),
+                  [&](int j) { byteSets[j] = ReadFileBytes(cataloguePath(first + j)); });
     IconboxEx &list = *window.catalogueList;
-    IconListInsertItem(list);
     ByteSetArray &images = ExcavatorImages();
-    images.append(ReadFileBytes(cataloguePath(i)));
+    for (const QByteArray &bytes : byteSets) {
+        IconListInsertItem(list);
+        images.append(bytes);
+    }
     GroupphotoEx &bitmaps = ExcavatorBitmaps();
-    // The handle is asked for by the index the group returned: after a picture that did not
-    // decode, the group holds fewer pictures than the list holds items.
-    const int k = PictureGroupLoadFromBytes(bitmaps, images.element(i), i);
-    const int handle = PictureGroupGetHandle(bitmaps, k);
-    IconListSetIcon(list, i, 1, bitmaps, handle);
+    const QVector<int> loaded = PictureGroupLoadAllFromBytes(bitmaps, byteSets, first);
+    for (int j = 0; j < loaded.size(); ++j) {
+        // The handle is asked for by the index the group returned: after a picture that did
+        // not decode, the group holds fewer pictures than the list holds items.
+        const int handle = PictureGroupGetHandle(bitmaps, loaded[j]);
+        IconListSetIcon(list, first + j, 1, bitmaps, handle);
+    }
+}
+} // namespace
+
+void AddCatalogueEntry(MainWindow &window, int i) {
+    addCatalogueEntries(window, i, i);
 }
 
 void LoadDefaultCatalogue(MainWindow &window) {
@@ -51,8 +69,7 @@ void LoadDefaultCatalogue(MainWindow &window) {
     IconboxEx &list = *window.catalogueList;
     IconListInsertElement(list, IconboxEx::PictureElement, PictureElementRect);
     PictureGroupCreate(ExcavatorBitmaps(), IconSize, IconSize);
-    for (int i = 1; i <= DefaultCatalogueCount; ++i)
-        AddCatalogueEntry(window, i);
+    addCatalogueEntries(window, 1, DefaultCatalogueCount);
     IconListRefresh(list);
 }
 
@@ -63,8 +80,7 @@ void RefreshCatalogue(MainWindow &window) {
     ExcavatorImages().clear();
     // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory.
     const int count = std::min(ToInteger(window.countEdit->text()), MaxCatalogueCount);
-    for (int i = 1; i <= count; ++i)
-        AddCatalogueEntry(window, i);
+    addCatalogueEntries(window, 1, count);
     IconListRefresh(list);
 }
 

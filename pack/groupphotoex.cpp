@@ -1,6 +1,7 @@
 #include "pack/groupphotoex.h"
 
 #include "pack/decode.h"
+#include "runtime/parallel.h"
 
 void PictureGroupInit(GroupphotoEx &group) {
     group = GroupphotoEx{};
@@ -13,14 +14,24 @@ void PictureGroupCreate(GroupphotoEx &group, int width, int height) {
     group.pictureSize = QSize(width, height);
 }
 
-int PictureGroupLoadFromBytes(GroupphotoEx &group, const QByteArray &bytes, int i) {
-    if (!group.pictureSize.isValid() || group.pictureSize.isEmpty() || bytes.isEmpty())
-        return -1;
-    // The decoder delivers exactly the group's size, straight from the reader where it can.
+namespace {
+bool accepts(const GroupphotoEx &group, const QByteArray &bytes) {
+    return group.pictureSize.isValid() && !group.pictureSize.isEmpty() && !bytes.isEmpty();
+}
+
+// The decoder delivers exactly the group's size, straight from the reader where it can.
+QImage decodeForGroup(const GroupphotoEx &group, const QByteArray &bytes) {
+    if (!accepts(group, bytes))
+        return {};
     QImage picture = DecodePicture(bytes, group.pictureSize);
+    if (!picture.isNull())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+int store(GroupphotoEx &group, QImage picture, int i) {
     if (picture.isNull())
         return -1;
-    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     // A replaced picture gets a fresh handle, so a stale handle never names the new picture.
     const int handle = group.nextHandle++;
     if (i >= 1 && i <= group.pictures.size()) {
@@ -34,6 +45,23 @@ int PictureGroupLoadFromBytes(GroupphotoEx &group, const QByteArray &bytes, int 
     group.handles.push_back(handle);
     group.position.insert(handle, group.pictures.size() - 1);
     return int(group.pictures.size());
+}
+} // namespace
+
+int PictureGroupLoadFromBytes(GroupphotoEx &group, const QByteArray &bytes, int i) {
+    return store(group, decodeForGroup(group, bytes), i);
+}
+
+QVector<int> PictureGroupLoadAllFromBytes(GroupphotoEx &group, const QVector<QByteArray> &byteSets,
+                                          int firstIndex) {
+    QVector<QImage> pictures(byteSets.size());
+    RunInParallel(int(byteSets.size()),
+                  [&](int j) { pictures[j] = decodeForGroup(group, byteSets[j]); });
+    QVector<int> results;
+    results.reserve(byteSets.size());
+    for (qsizetype j = 0; j < byteSets.size(); ++j)
+        results.push_back(store(group, std::move(pictures[j]), firstIndex + int(j)));
+    return results;
 }
 
 int PictureGroupGetHandle(const GroupphotoEx &group, int k) {

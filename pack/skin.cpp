@@ -22,17 +22,25 @@ QString doubledPath(const QString &path) {
 Skin::Skin(const QStringList &resourcePaths, QMargins bands) : bands(bands) {
     images.reserve(resourcePaths.size());
     for (const QString &path : resourcePaths) {
-        StateImage state{loadSkinImage(path), {}};
-        if (!path.isEmpty()) {
-            state.doubled = loadSkinImage(doubledPath(path));
-            // A twin that is not exactly twice the size would slice wrongly: use the plain one.
-            if (state.doubled.size() == state.normal.size() * 2)
-                state.doubled.setDevicePixelRatio(2.0);
-            else
-                state.doubled = QPixmap();
-        }
+        StateImage state{loadSkinImage(path), std::make_shared<Twin>()};
+        if (!path.isEmpty())
+            state.doubled->path = doubledPath(path);
         images.push_back(state);
     }
+}
+
+const QPixmap &Skin::doubledImage(const StateImage &image) const {
+    Twin &twin = *image.doubled;
+    if (!twin.decoded) {
+        twin.decoded = true;
+        twin.pixmap = loadSkinImage(twin.path);
+        // A twin that is not exactly twice the size would slice wrongly: use the plain one.
+        if (twin.pixmap.size() == image.normal.size() * 2)
+            twin.pixmap.setDevicePixelRatio(2.0);
+        else
+            twin.pixmap = QPixmap();
+    }
+    return twin.pixmap;
 }
 
 QSize Skin::imageSize(int state) const {
@@ -44,7 +52,8 @@ void Skin::draw(QPainter &painter, const QRect &target, int state, qreal opacity
         return;
     const StateImage &image = images[state];
     const bool dense = painter.device() && painter.device()->devicePixelRatioF() > 1.0;
-    const QPixmap &pixmap = dense && !image.doubled.isNull() ? image.doubled : image.normal;
+    const QPixmap &doubled = dense ? doubledImage(image) : image.normal;
+    const QPixmap &pixmap = doubled.isNull() ? image.normal : doubled;
     if (pixmap.isNull())
         return;
     // The source rectangle and bands are in the pixmap's own pixels: an @2x image has bands twice

@@ -5,11 +5,14 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class QPainter;
 
 // An ordered list of state images (normal, hot, pressed, then any further states), drawn
 // nine-slice: the edge bands keep their size, the middle stretches. Images are decoded once, when
-// the skin is made, with their @2x twins for high-density screens; an empty path is a state that
+// the skin is made; their @2x twins for high-density screens are decoded the first time one is
+// drawn on such a screen, once for the skin and all its copies. An empty path is a state that
 // draws nothing.
 class Skin {
 public:
@@ -22,10 +25,18 @@ public:
     void draw(QPainter &painter, const QRect &target, int state, qreal opacity = 1.0) const;
 
 private:
+    // The twin, decoded on first use: most screens never need it, and it has four times the
+    // pixels of the image itself.
+    struct Twin {
+        QString path;
+        bool decoded = false;
+        QPixmap pixmap;
+    };
     struct StateImage {
         QPixmap normal;
-        QPixmap doubled;
+        std::shared_ptr<Twin> doubled;
     };
+    const QPixmap &doubledImage(const StateImage &image) const;
     QVector<StateImage> images;
     QMargins bands;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <functional>
+
+// Runs work(0) .. work(count - 1) spread over the processor's cores, the calling thread taking
+// its share, and returns when every call has returned. work must be safe to run on several
+// threads at once; the order of the calls is unspecified.
+void RunInParallel(int count, const std::function<void(int)> &work);
