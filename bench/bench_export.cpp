@@ -67,17 +67,26 @@ int main(int argc, char **argv) {
     const QString path = dir.filePath(QStringLiteral("avatar"));
     for (const Format &f : formats) {
         qsizetype size = 0;
-        const double exported = MedianMs(runs, [&] {
-            const QByteArray bytes = EncodeCanvas(*window, f.format);
-            size = bytes.size();
-            if (!WriteFileBytes(path, bytes))
-                std::fprintf(stderr, "the %s file was not written\n", f.name);
-        });
-        const double encoder = MedianMs(runs, [&] { EncodePicture(image, f.format); });
-        PrintRow(std::string("export ") + f.name + FormatNumber(" (%.0f bytes)", double(size)),
-                 FormatNumber("%.3f ms", exported),
-                 FormatNumber("%.3f ms (encoder alone)", encoder),
-                 FormatNumber("%.2f x", exported / encoder), "<= 1.2 x", exported <= 1.2 * encoder);
+        // Interleaved run by run, so a change in the machine's load touches both alike.
+        std::vector<double> exported, unwritten, encoder;
+        for (int r = 0; r < runs; ++r) {
+            exported.push_back(MedianMs(1, [&] {
+                const QByteArray bytes = EncodeCanvas(*window, f.format);
+                size = bytes.size();
+                if (!WriteFileBytes(path, bytes))
+                    std::fprintf(stderr, "the %s file was not written\n", f.name);
+            }));
+            unwritten.push_back(MedianMs(1, [&] { EncodeCanvas(*window, f.format); }));
+            encoder.push_back(MedianMs(1, [&] { EncodePicture(image, f.format); }));
+        }
+        const double e = Median(exported), u = Median(unwritten), c = Median(encoder);
+        const std::string name = std::string("export ") + f.name;
+        PrintRow(name + FormatNumber(" (%.0f bytes; capture, encode, write)", double(size)),
+                 FormatNumber("%.3f ms", e), FormatNumber("%.3f ms (encoder alone)", c),
+                 FormatNumber("%.2f x", e / c), "<= 1.2 x", e <= 1.2 * c);
+        PrintRow(name + " without the write (capture, encode)", FormatNumber("%.3f ms", u),
+                 FormatNumber("%.3f ms (encoder alone)", c), FormatNumber("%.2f x", u / c),
+                 "<= 1.2 x", u <= 1.2 * c);
     }
     std::fprintf(stderr, "capture and bitmap alone: %.3f ms\n", capture);
 

@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 constexpr int FileHeaderSize = 14;
 constexpr int InfoHeaderSize = 40;
@@ -30,11 +32,12 @@ quint32 get32(const char *at) {
 QByteArray BitmapFileBytes(const QImage &image) {
     if (image.isNull())
         return {};
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull())
+    // The file's byte order, so each row is one copy.
+    const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+    if (bgr.isNull())
         return {};
-    const int width = rgb.width();
-    const int height = rgb.height();
+    const int width = bgr.width();
+    const int height = bgr.height();
     const qint64 stride = rowSize(width);
     const qint64 imageSize = stride * height;
     if (PixelOffset + imageSize > MaxFileSize)
@@ -54,15 +57,9 @@ QByteArray BitmapFileBytes(const QImage &image) {
     put32(out + 34, quint32(imageSize));
     // Compression, resolutions and colour counts stay 0, as does the row padding.
 
-    for (int y = 0; y < height; ++y) {
-        const uchar *in = rgb.constScanLine(y);
-        char *row = out + PixelOffset + (height - 1 - y) * stride;
-        for (int x = 0; x < width; ++x) {
-            row[3 * x] = char(in[3 * x + 2]);
-            row[3 * x + 1] = char(in[3 * x + 1]);
-            row[3 * x + 2] = char(in[3 * x]);
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(out + PixelOffset + (height - 1 - y) * stride, bgr.constScanLine(y),
+                    size_t(width) * 3);
     return bytes;
 }
 
@@ -83,17 +80,11 @@ QImage BitmapFileImage(const QByteArray &bytes) {
         get32(in + 2) != quint32(bytes.size()) || bytes.size() != PixelOffset + imageSize)
         return {};
 
-    QImage image(int(width), int(height), QImage::Format_RGB888);
+    QImage image(int(width), int(height), QImage::Format_BGR888);
     if (image.isNull())
         return {};
-    for (int y = 0; y < image.height(); ++y) {
-        const char *row = in + PixelOffset + (image.height() - 1 - y) * stride;
-        uchar *px = image.scanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            px[3 * x] = uchar(row[3 * x + 2]);
-            px[3 * x + 1] = uchar(row[3 * x + 1]);
-            px[3 * x + 2] = uchar(row[3 * x]);
-        }
-    }
-    return image;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), in + PixelOffset + (image.height() - 1 - y) * stride,
+                    size_t(width) * 3);
+    return image.convertToFormat(QImage::Format_RGB888);
 }

@@ -36,3 +36,11 @@ QImage captureImage(const QWidget *widget, int width, int height) {
 QByteArray CaptureWindowBmp(const QWidget *widget, int width, int height) {
     return BitmapFileBytes(captureImage(widget, width, height));
 }
+
+QImage CaptureWindowImage(const QWidget *widget, int width, int height) {
+    // 24 bits, as the bitmap keeps them: the alpha byte of the 32-bit rendering is dropped.
+    // Converted from a named image: Qt's in-place conversion of a temporary to 24 bits is a
+    // plain per-pixel loop, ten times slower than its copying converter.
+    const QImage rendered = captureImage(widget, width, height);
+    return rendered.convertToFormat(QImage::Format_RGB888);
+}

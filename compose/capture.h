@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 
 class QWidget;
 
@@ -9,3 +10,7 @@ class QWidget;
 // 24-bit bitmap file (bmpwriter.h). Scaled to width x height when that differs from the widget's
 // size. Empty when the capture fails: no widget, an empty size, no memory for the image.
 QByteArray CaptureWindowBmp(const QWidget *widget, int width, int height);
+
+// The same capture as the RGB888 image that bitmap holds, pixel for pixel (BitmapFileImage of
+// CaptureWindowBmp), without building and parsing the file; null when the capture fails.
+QImage CaptureWindowImage(const QWidget *widget, int width, int height);

@@ -1,6 +1,5 @@
 #include "compose/export.h"
 
-#include "compose/bmpwriter.h"
 #include "compose/capture.h"
 #include "compose/encoders.h"
 #include "pack/commondlg.h"
@@ -53,10 +52,12 @@ bool mayReplace(QWidget *owner, const QString &path) {
 
 QByteArray EncodeCanvas(MainWindow &window, PictureFormat format) {
     const PictureEx *canvas = window.canvas;
-    const QByteArray bitmap = CaptureWindowBmp(canvas, canvas->width(), canvas->height());
-    if (bitmap.isEmpty())
+    // The bitmap's pixels straight from the capture: building the file only to parse it again
+    // cost more than encoding a JPEG.
+    const QImage bitmap = CaptureWindowImage(canvas, canvas->width(), canvas->height());
+    if (bitmap.isNull())
         return {};
-    return EncodePicture(BitmapFileImage(bitmap), format);
+    return EncodePicture(bitmap, format);
 }
 
 void ExportAvatar(MainWindow &window, const QString &extension) {
