@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -30,6 +31,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -190,6 +192,8 @@ private slots:
     void saveOntoFullDisk_data();
     void saveOntoFullDisk();
     void saveOverReadOnlyFile();
+    void fitOfExtremeSizes_data();
+    void fitOfExtremeSizes();
 
 private:
     void addCaseRows();
@@ -202,6 +206,8 @@ private:
 };
 
 void TestRobustness::initTestCase() {
+    // Every bad case makes the readers complain; the complaints are expected, not news.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
     QVERIFY(run.isValid() && photos.isValid());
     corpus = badpictures::Corpus();
     QVERIFY(QDir().mkpath(catalogueFolder()));
@@ -388,6 +394,28 @@ void TestRobustness::saveOverReadOnlyFile() {
         !(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
     QVERIFY(!WriteFileBytes(path, "new"));
     QCOMPARE(ReadFileBytes(path), old);
+}
+
+void TestRobustness::fitOfExtremeSizes_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("area");
+    // Found by fuzz_decode: with the factor rounded to thousandths both sides overshoot the area.
+    QTest::newRow("1639528518 x 1639528448 in 690563369 x 690563369")
+        << QSize(1639528518, 1639528448) << QSize(690563369, 690563369);
+    QTest::newRow("largest picture, 1 x 1 area") << QSize(INT_MAX, INT_MAX) << QSize(1, 1);
+    QTest::newRow("largest width, 1 pixel high") << QSize(INT_MAX, 1) << QSize(260, 260);
+    QTest::newRow("1 x 1 in the largest area") << QSize(1, 1) << QSize(INT_MAX, INT_MAX);
+}
+
+// Never enlarged, never empty, and beyond the area by no more than the factor's rounding.
+void TestRobustness::fitOfExtremeSizes() {
+    QFETCH(QSize, picture);
+    QFETCH(QSize, area);
+    const QRect drawn = FitRect(picture, area);
+    QVERIFY(drawn.width() >= 1 && drawn.height() >= 1);
+    QVERIFY(drawn.width() <= picture.width() && drawn.height() <= picture.height());
+    QVERIFY(qint64(drawn.width()) <= qint64(area.width()) + area.width() / 1999 + 1);
+    QVERIFY(qint64(drawn.height()) <= qint64(area.height()) + area.height() / 1999 + 1);
 }
 
 QTEST_MAIN(TestRobustness)
