@@ -29,8 +29,7 @@ private:
     QTemporaryDir dir;
 };
 
-void TestRuntime::toInteger_data()
-{
+void TestRuntime::toInteger_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::newRow("empty") << "" << 0;
@@ -45,7 +44,7 @@ void TestRuntime::toInteger_data()
     QTest::newRow("blank then 80px") << " 80px" << 80;
     QTest::newRow("above the limits") << "99999" << 99999;
     QTest::newRow("-30") << "-30" << -30;
-    QTest::newRow("ideographic space") << "\u3000" "7" << 7;
+    QTest::newRow("ideographic space") << QString(QChar(0x3000)) + "7" << 7;
     QTest::newRow("full-width plus") << "＋9" << 9;
     QTest::newRow("full-width minus") << "－９" << -9;
     QTest::newRow("lone minus") << "-" << 0;
@@ -60,15 +59,13 @@ void TestRuntime::toInteger_data()
     QTest::newRow("long run of digits") << "99999999999999999999" << int(1661992959u);
 }
 
-void TestRuntime::toInteger()
-{
+void TestRuntime::toInteger() {
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(ToInteger(text), value);
 }
 
-void TestRuntime::toText_data()
-{
+void TestRuntime::toText_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0 << "0";
@@ -77,15 +74,13 @@ void TestRuntime::toText_data()
     QTest::newRow("int min") << (-2147483647 - 1) << "-2147483648";
 }
 
-void TestRuntime::toText()
-{
+void TestRuntime::toText() {
     QFETCH(int, value);
     QFETCH(QString, text);
     QCOMPARE(ToText(value), text);
 }
 
-void TestRuntime::readFileBytes_data()
-{
+void TestRuntime::readFileBytes_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("bytes");
 
@@ -101,7 +96,8 @@ void TestRuntime::readFileBytes_data()
     locked.setPermissions(QFileDevice::Permissions());
     QDir(dir.path()).mkdir("folder");
 
-    QTest::newRow("whole file") << dir.filePath("full.bin") << QByteArray("\x00\x01picture\xff", 10);
+    QTest::newRow("whole file") << dir.filePath("full.bin")
+                                << QByteArray("\x00\x01picture\xff", 10);
     QTest::newRow("empty path") << QString() << QByteArray();
     QTest::newRow("missing") << dir.filePath("missing.bin") << QByteArray();
     QTest::newRow("directory") << dir.filePath("folder") << QByteArray();
@@ -110,8 +106,7 @@ void TestRuntime::readFileBytes_data()
         QTest::newRow("not readable") << dir.filePath("locked.bin") << QByteArray();
 }
 
-void TestRuntime::readFileBytes()
-{
+void TestRuntime::readFileBytes() {
     QFETCH(QString, path);
     QFETCH(QByteArray, bytes);
     const QByteArray read = ReadFileBytes(path);
@@ -119,8 +114,7 @@ void TestRuntime::readFileBytes()
     QCOMPARE(read.isEmpty(), bytes.isEmpty());
 }
 
-void TestRuntime::writeFileBytes_data()
-{
+void TestRuntime::writeFileBytes_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("old");   // existing contents, null for no file
     QTest::addColumn<QByteArray>("bytes"); // what is written
@@ -131,17 +125,16 @@ void TestRuntime::writeFileBytes_data()
                               << true;
     QTest::newRow("truncates a longer file")
         << dir.filePath("long.bmp") << QByteArray(5000, 'x') << QByteArray("short") << true;
-    QTest::newRow("empty byte set") << dir.filePath("zero.bmp") << QByteArray("old")
-                                    << QByteArray("") << true;
+    QTest::newRow("empty byte set")
+        << dir.filePath("zero.bmp") << QByteArray("old") << QByteArray("") << true;
     QTest::newRow("empty path") << QString() << QByteArray() << QByteArray("x") << false;
-    QTest::newRow("missing folder") << dir.filePath("nowhere/a.bmp") << QByteArray()
-                                    << QByteArray("x") << false;
-    QTest::newRow("folder is a file") << dir.filePath("plain/a.bmp") << QByteArray()
-                                      << QByteArray("x") << false;
+    QTest::newRow("missing folder")
+        << dir.filePath("nowhere/a.bmp") << QByteArray() << QByteArray("x") << false;
+    QTest::newRow("folder is a file")
+        << dir.filePath("plain/a.bmp") << QByteArray() << QByteArray("x") << false;
 }
 
-void TestRuntime::writeFileBytes()
-{
+void TestRuntime::writeFileBytes() {
     QFETCH(QString, path);
     QFETCH(QByteArray, old);
     QFETCH(QByteArray, bytes);
@@ -162,8 +155,7 @@ void TestRuntime::writeFileBytes()
 }
 
 // A file-size limit makes the write fail after part of the bytes reached the disk.
-void TestRuntime::writeFailingMidwayKeepsOldFile()
-{
+void TestRuntime::writeFailingMidwayKeepsOldFile() {
     QTemporaryDir target;
     const QString path = target.filePath("avatar.png");
     const QByteArray old(1000, 'o');
@@ -189,8 +181,7 @@ void TestRuntime::writeFailingMidwayKeepsOldFile()
     QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"avatar.png"});
 }
 
-void TestRuntime::runDirectoryHasNoTrailingSeparator()
-{
+void TestRuntime::runDirectoryHasNoTrailingSeparator() {
     SetRunDirectory(dir.path() + "/");
     QCOMPARE(RunDirectory(), QDir::cleanPath(dir.path()));
     SetRunDirectory("/");
