@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# cmake --install lays the program out for a user: the executable with its catalogue beside it,
+# a launcher on bin/ that finds it (also through a symbolic link), the desktop entry and the icon.
+# Usage: install_layout.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+prefix="$(mktemp -d)"
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expect() { [ -e "$prefix/$1" ] || { echo "install: missing $1" >&2; exit 1; }; }
+expect "lib/chanyingfang/chanyingfang"
+for i in $(seq 12); do expect "lib/chanyingfang/images/挖掘机 ($i).jpg"; done
+expect "bin/chanyingfang"
+expect "share/applications/chanyingfang.desktop"
+expect "share/icons/hicolor/256x256/apps/chanyingfang.png"
+[ -x "$prefix/bin/chanyingfang" ] || { echo "install: launcher not executable" >&2; exit 1; }
+grep -qx 'Exec=chanyingfang' "$prefix/share/applications/chanyingfang.desktop" ||
+  { echo "install: desktop entry does not start chanyingfang" >&2; exit 1; }
+
+# The launcher, reached through a link elsewhere, starts the installed executable: a stand-in
+# that reports where it runs from takes the executable's place.
+printf '#!/bin/sh\necho "started $0"\n' >"$prefix/lib/chanyingfang/chanyingfang"
+ln -s "$prefix/bin/chanyingfang" "$prefix/link"
+started=$("$prefix/link")
+[ "$started" = "started $prefix/bin/../lib/chanyingfang/chanyingfang" ] ||
+  { echo "install: launcher gave '$started'" >&2; exit 1; }
+echo "install: layout as expected"
