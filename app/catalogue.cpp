@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "app/picturestore.h"
+#include "pack/decodeahead.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int DefaultCatalogueCount = 12;
@@ -35,14 +37,24 @@ QString cataloguePath(int i) {
 } // namespace
 
 namespace {
-// Entries first .. last, after those already listed. The files are read and decoded on all
-// cores at once: decoding is most of a load's time.
-void addCatalogueEntries(MainWindow &window, int first, int last) {
-    if (last < first)
-        return;
-    QVector<QByteArray> byteSets(last - first + 1);
+QVector<QByteArray> readCatalogueFiles(int first, int last) {
+    QVector<QByteArray> byteSets(std::max(0, last - first + 1));
     RunInParallel(int(byteSets.size()),
                   [&](int j) { byteSets[j] = ReadFileBytes(cataloguePath(first + j)); });
+    return byteSets;
+}
+
+// The default pictures as read at start-up, until the default load takes them.
+QVector<QByteArray> &prefetchedDefaults() {
+    static QVector<QByteArray> byteSets;
+    return byteSets;
+}
+
+// Entries first .. first + byteSets.size() - 1 from their files' contents, after those already
+// listed. The pictures are decoded on all cores at once: decoding is most of a load's time.
+void addCatalogueEntries(MainWindow &window, int first, const QVector<QByteArray> &byteSets) {
+    if (byteSets.isEmpty())
+        return;
     IconboxEx &list = *window.catalogueList;
     ByteSetArray &images = ExcavatorImages();
     for (const QByteArray &bytes : byteSets) {
@@ -61,7 +73,18 @@ void addCatalogueEntries(MainWindow &window, int first, int last) {
 } // namespace
 
 void AddCatalogueEntry(MainWindow &window, int i) {
-    addCatalogueEntries(window, i, i);
+    addCatalogueEntries(window, i, readCatalogueFiles(i, i));
+}
+
+void PrefetchDefaultCatalogue() {
+    QVector<QByteArray> &byteSets = prefetchedDefaults();
+    byteSets = readCatalogueFiles(1, DefaultCatalogueCount);
+    QVector<PictureAhead> pictures;
+    for (const QByteArray &bytes : byteSets) {
+        if (!bytes.isEmpty())
+            pictures.push_back({bytes, QSize(IconSize, IconSize)});
+    }
+    DecodeAhead(pictures);
 }
 
 void LoadDefaultCatalogue(MainWindow &window) {
@@ -69,7 +92,12 @@ void LoadDefaultCatalogue(MainWindow &window) {
     IconboxEx &list = *window.catalogueList;
     IconListInsertElement(list, IconboxEx::PictureElement, PictureElementRect);
     PictureGroupCreate(ExcavatorBitmaps(), IconSize, IconSize);
-    addCatalogueEntries(window, 1, DefaultCatalogueCount);
+    // The files' contents as the prefetch read them are this load's reading; it reads them
+    // now when there was none.
+    QVector<QByteArray> byteSets = std::exchange(prefetchedDefaults(), {});
+    if (byteSets.isEmpty())
+        byteSets = readCatalogueFiles(1, DefaultCatalogueCount);
+    addCatalogueEntries(window, 1, byteSets);
     IconListRefresh(list);
 }
 
@@ -80,7 +108,7 @@ void RefreshCatalogue(MainWindow &window) {
     ExcavatorImages().clear();
     // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory.
     const int count = std::min(ToInteger(window.countEdit->text()), MaxCatalogueCount);
-    addCatalogueEntries(window, 1, count);
+    addCatalogueEntries(window, 1, readCatalogueFiles(1, count));
     IconListRefresh(list);
 }
 

@@ -7,6 +7,9 @@ inline constexpr int MaxCatalogueCount = 10000;
 
 // The step for picture i of a load: a new list item, the file read into the store, its icon.
 void AddCatalogueEntry(MainWindow &window, int i);
+// At start-up, before the window exists: reads the first 12 pictures' files and starts decoding
+// them as icons on worker threads. The default load then takes these contents as its reading.
+void PrefetchDefaultCatalogue();
 // The main window's created event: the first 12 pictures.
 void LoadDefaultCatalogue(MainWindow &window);
 // 按钮EX9 clicked: reloads with the count typed in 编辑框EX4.

@@ -11,9 +11,8 @@
 void SetDefaultLayers(MainWindow &window) {
     using Mode = PictureEx::DisplayMode;
     window.canvas->setDisplayMode(Mode::Fit);
-    window.canvas->setPictureBytes(
-        ReadFileBytes(QStringLiteral(":/pictures/default_excavator.jpg")));
-    const QByteArray driver = ReadFileBytes(QStringLiteral(":/pictures/default_driver.jpg"));
+    window.canvas->setPictureBytes(ReadFileBytes(DefaultExcavatorPath));
+    const QByteArray driver = ReadFileBytes(DefaultDriverPath);
     for (PictureEx *box : {window.driverPhoto, window.driverPreview}) {
         box->setDisplayMode(Mode::Stretch);
         box->setPictureBytes(driver);

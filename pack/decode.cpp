@@ -1,5 +1,6 @@
 #include "pack/decode.h"
 
+#include "pack/decodeahead.h"
 #include "pack/decodechecks.h"
 #include "pack/picturecomplete.h"
 #include "pack/tgadecode.h"
@@ -58,6 +59,12 @@ QImage ReadWithQt(QImageReader &reader, QSize scaledSize) {
 } // namespace
 
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
+    if (std::optional<QImage> ahead = TakeDecodedAhead(bytes, scaledSize))
+        return *std::move(ahead);
+    return DecodePictureNow(bytes, scaledSize);
+}
+
+QImage DecodePictureNow(const QByteArray &bytes, QSize scaledSize) {
     if (bytes.isEmpty())
         return {};
     QBuffer buffer;

@@ -66,7 +66,9 @@ WindowEx::WindowEx(QWidget *parent) : QWidget(parent) {
 void WindowEx::setSettings(const WindowExSettings &settings) {
     stored = settings;
     coverParent(); // a hidden window gets its resize events only when shown
-    background = DecodePicture(stored.BackgroundPicture);
+    background = QImage();
+    backgroundFitted = false;
+    fitBackground(devicePixelRatioF());
     buttons.setButtons(stored.ShowControlButtons ? stored.ControlButtonSkins
                                                  : QVector<ControlButtonSkin>(),
                        stored.ControlButtonFade == 1);
@@ -130,7 +132,27 @@ void WindowEx::paintEvent(QPaintEvent *) {
         scheduleMask();
 }
 
+QSize WindowEx::backgroundPixels(qreal ratio) const {
+    return stored.BackgroundMode == 1 ? rect().adjusted(1, 1, -1, -1).size() * ratio : QSize();
+}
+
+void WindowEx::fitBackground(qreal ratio) {
+    // Stretched: decoded straight at the inner rectangle's pixels (again from the bytes after a
+    // change of size or ratio), so no full-size picture is made and none is scaled in a paint.
+    const QSize pixels = backgroundPixels(ratio); // invalid at natural size
+    if (backgroundFitted && pixels == backgroundFit)
+        return;
+    if (stored.BackgroundMode == 1 && pixels.isEmpty())
+        return; // no room yet
+    backgroundFitted = true;
+    backgroundFit = pixels;
+    background = DecodePicture(stored.BackgroundPicture, pixels);
+    if (pixels.isValid())
+        background.setDevicePixelRatio(ratio);
+}
+
 void WindowEx::rebuildSurface(qreal ratio) {
+    fitBackground(ratio);
     surface = QPixmap(size() * ratio);
     surface.setDevicePixelRatio(ratio);
     // Cleared to transparent white; a window that is not layered drops the alpha, so its
@@ -148,13 +170,9 @@ void WindowEx::paintSurface(QPainter &painter) const {
     } else {
         if (!background.isNull()) {
             const QRect inner = window.adjusted(1, 1, -1, -1);
-            const qreal ratio = painter.device()->devicePixelRatioF();
             if (stored.BackgroundMode == 1) {
-                // Scaled once per size here, not in every paint.
-                QImage scaled = background.scaled(inner.size() * ratio, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
-                scaled.setDevicePixelRatio(ratio);
-                painter.drawImage(inner.topLeft(), scaled);
+                // Already at the inner rectangle's size and the surface's ratio.
+                painter.drawImage(inner.topLeft(), background);
             } else {
                 painter.save();
                 painter.setClipRect(inner);

@@ -53,6 +53,8 @@ private:
     void coverParent();
     void layoutButtons();
     void trackButtons(QPoint point);
+    QSize backgroundPixels(qreal ratio) const;
+    void fitBackground(qreal ratio);
     void rebuildSurface(qreal ratio);
     void paintSurface(QPainter &painter) const;
     void paintLines(QPainter &painter) const;
@@ -63,8 +65,10 @@ private:
     void perform(ControlButtonAction action);
 
     WindowExSettings stored;
-    QImage background; // decoded once from BackgroundPicture
-    QPixmap surface;   // everything but the control buttons, at the current size and ratio
+    QImage background;   // from BackgroundPicture: natural size, or stretched to the inner size
+    QSize backgroundFit; // the pixels it was decoded for (invalid: natural size)
+    bool backgroundFitted = false;
+    QPixmap surface; // everything but the control buttons, at the current size and ratio
     ControlButtonStrip buttons;
     QTimer fadeTimer;
     int hoverButton = -1;

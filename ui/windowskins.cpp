@@ -2,6 +2,7 @@
 
 #include "pack/windowex.h"
 #include "runtime/files.h"
+#include "ui/mainwindow.h"
 
 namespace {
 // State images under :/skins/ in the order normal, hot, pressed, then any further states.
@@ -34,12 +35,17 @@ WindowFrameSkin aboutFrameSkin() {
 }
 } // namespace
 
+QSize MainBackgroundPixels(qreal ratio) {
+    // Stretched into the window less the one-pixel ring the frame lines leave.
+    return QSize(MainWindow::Width - 2, MainWindow::Height - 2) * ratio;
+}
+
 void ApplyMainWindowSkin(WindowEx &skin) {
     WindowExSettings s;
     s.FrameStyle = 1;
     s.OuterLineColour = QColor(255, 255, 255, 0);
     s.InnerLineColour = QColor(255, 255, 255, 140);
-    s.BackgroundPicture = ReadFileBytes(QStringLiteral(":/skins/main_background.jpg"));
+    s.BackgroundPicture = ReadFileBytes(MainBackgroundPath);
     s.BackgroundMode = 1;
     s.ControlButtonSkins = {
         controlButton("main_minimise", ThreeStates, {27, 22}, ControlButtonAction::Minimise),
