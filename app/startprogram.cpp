@@ -11,6 +11,7 @@
 #include "ui/mainwindow.h"
 #include "ui/windowskins.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -30,6 +31,15 @@ void prefetchFirstFrame() {
         {ReadFileBytes(MainBackgroundPath), MainBackgroundPixels(ratio)},
         {ReadFileBytes(AppIconPath), QSize()},
     });
+    // Every plain skin picture: those the about window alone wears are dropped unused, which
+    // costs idle cores only. The @2x twins are decoded on first use on a dense screen.
+    QVector<PictureAhead> skins;
+    const QDir skinFolder(QStringLiteral(":/skins"));
+    for (const QString &name : skinFolder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        if (!name.contains(QStringLiteral("@2x")))
+            skins.push_back({ReadFileBytes(skinFolder.filePath(name)), QSize()});
+    }
+    DecodeAhead(skins);
     PrefetchDefaultCatalogue();
 }
 } // namespace
