@@ -46,7 +46,13 @@ void DecodeAhead(const QVector<PictureAhead> &pictures) {
     t.pending = true;
     t.launchers.emplace_back([pictures, promises] {
         RunInParallel(int(pictures.size()), [&](int i) {
-            (*promises)[i].set_value(DecodePictureNow(pictures[i].bytes, pictures[i].scaledSize));
+            try {
+                (*promises)[i].set_value(
+                    DecodePictureNow(pictures[i].bytes, pictures[i].scaledSize));
+            } catch (...) {
+                // Out of memory on this thread: the GUI thread decodes it itself.
+                (*promises)[i].set_exception(std::current_exception());
+            }
         });
     });
 }
@@ -67,7 +73,11 @@ std::optional<QImage> TakeDecodedAhead(const QByteArray &bytes, QSize scaledSize
         if (--found->uses <= 0)
             t.entries.erase(found);
     }
-    return result.get();
+    try {
+        return result.get();
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 void DropDecodesAhead() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +22,22 @@ void ReportFatalError(const QString &message) {
     std::_Exit(-1);
 }
 
+bool OnGuiThread() {
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || app->thread() == QThread::currentThread();
+}
+
+void ReportOutOfMemory() {
+    ReportFatalError(QStringLiteral("内存不足，程序无法继续运行。"));
+}
+
 void InstallOutOfMemoryHandler() {
     std::set_new_handler([] {
+        // A worker thread may not show the box: the failure travels to the GUI thread as
+        // std::bad_alloc (RunInParallel reports it there).
+        if (!OnGuiThread())
+            throw std::bad_alloc();
         std::set_new_handler(nullptr); // a second failure while reporting aborts
-        ReportFatalError(QStringLiteral("内存不足，程序无法继续运行。"));
+        ReportOutOfMemory();
     });
 }

@@ -1,7 +1,12 @@
 #include "runtime/parallel.h"
 
+#include "runtime/fatal.h"
+
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -9,9 +14,19 @@ void RunInParallel(int count, const std::function<void(int)> &work) {
     if (count <= 0)
         return;
     std::atomic<int> next{0};
+    std::mutex failureMutex;
+    std::exception_ptr failure;
     const auto drain = [&] {
-        for (int i = next++; i < count; i = next++)
-            work(i);
+        try {
+            for (int i = next++; i < count; i = next++)
+                work(i);
+        } catch (...) {
+            // An exception may not leave a thread; the first is handed to the caller.
+            const std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+            next = count;
+        }
     };
     // Threads are made per call: a pool kept for the program's life would cost more at start-up
     // than the few microseconds each thread takes here.
@@ -24,4 +39,14 @@ void RunInParallel(int count, const std::function<void(int)> &work) {
     drain();
     for (std::thread &helper : helpers)
         helper.join();
+    if (!failure)
+        return;
+    if (OnGuiThread()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::bad_alloc &) {
+            ReportOutOfMemory();
+        }
+    }
+    std::rethrow_exception(failure);
 }

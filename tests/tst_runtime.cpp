@@ -1,4 +1,5 @@
 #include "runtime/files.h"
+#include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 
@@ -7,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <stdexcept>
 #include <sys/resource.h>
+#include <vector>
 
 class TestRuntime : public QObject {
     Q_OBJECT
@@ -24,6 +28,8 @@ private slots:
     void writeFileBytes();
     void writeFailingMidwayKeepsOldFile();
     void runDirectoryHasNoTrailingSeparator();
+    void parallelWorkRunsEachIndexOnce();
+    void parallelFailureReachesTheCaller();
 
 private:
     QTemporaryDir dir;
@@ -186,6 +192,24 @@ void TestRuntime::runDirectoryHasNoTrailingSeparator() {
     QCOMPARE(RunDirectory(), QDir::cleanPath(dir.path()));
     SetRunDirectory("/");
     QCOMPARE(RunDirectory(), QString());
+}
+
+void TestRuntime::parallelWorkRunsEachIndexOnce() {
+    std::vector<std::atomic<int>> runs(1000);
+    RunInParallel(int(runs.size()), [&](int i) { ++runs[size_t(i)]; });
+    for (const std::atomic<int> &count : runs)
+        QCOMPARE(count.load(), 1);
+}
+
+// An exception may not end the program from a worker thread: it reaches the caller.
+void TestRuntime::parallelFailureReachesTheCaller() {
+    std::atomic<int> done{0};
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunInParallel(200, [&](int i) {
+                                 if (i == 7)
+                                     throw std::runtime_error("failed");
+                                 ++done;
+                             }));
+    QVERIFY(done < 200);
 }
 
 QTEST_GUILESS_MAIN(TestRuntime)
