@@ -1,16 +1,15 @@
 #include "ui/mainwindow.h"
 
 #include "compose/defaultlayers.h"
+#include "runtime/window.h"
 #include "ui/mainwindowcontrols.h"
 #include "ui/mainwindowlooks.h"
 #include "ui/mainwindowwiring.h"
 #include "ui/windowskins.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 
 MainWindow::MainWindow() : QWidget(nullptr) {
     applyWindowSettings();
@@ -30,11 +29,8 @@ void MainWindow::applyWindowSettings() {
     // The system button-face colour, wholly covered by the window skin.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        // Centred by integer division, whatever the stored position says.
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - Width) / 2, area.y() + (area.height() - Height) / 2);
-    }
+    // Centred by integer division, whatever the stored position says.
+    CentreOnScreen(*this);
 }
 
 // Keys that no control keeps arrive here. Esc closes the window as the skin's close button does;
