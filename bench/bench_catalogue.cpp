@@ -5,11 +5,11 @@
 #include "app/picturestore.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
-#include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
 
 #include "benchtable.h"
+#include "benchwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,20 +70,15 @@ void readerDecode(const QString &dir, int count) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreen();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     QTemporaryDir dir;
     drawCatalogue(dir.path(), LargeCount);
-    SetRunDirectory(dir.path());
-    InitPictureStore();
-    MainWindow *window = OpenMainWindow();
-    if (!window) {
-        std::fprintf(stderr, "the main window did not open\n");
+    MainWindow *window = OpenBenchWindow(dir.path());
+    if (!window)
         return 1;
-    }
 
     reload(*window, LargeCount); // warms the file cache and the group
     const double large = MedianMs(runs, [&] { reload(*window, LargeCount); });

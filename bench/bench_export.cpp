@@ -9,10 +9,10 @@
 #include "compose/export.h"
 #include "pack/pictureex.h"
 #include "runtime/files.h"
-#include "runtime/rundirectory.h"
 #include "ui/mainwindow.h"
 
 #include "benchtable.h"
+#include "benchwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,19 +38,14 @@ constexpr Format formats[] = {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreen();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
 
     QTemporaryDir dir;
-    SetRunDirectory(dir.path());
-    InitPictureStore();
-    MainWindow *window = OpenMainWindow();
-    if (!window) {
-        std::fprintf(stderr, "the main window did not open\n");
+    MainWindow *window = OpenBenchWindow(dir.path());
+    if (!window)
         return 1;
-    }
     const PictureEx *canvas = window->canvas;
     const QImage image =
         BitmapFileImage(CaptureWindowBmp(canvas, canvas->width(), canvas->height()));

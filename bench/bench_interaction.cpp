@@ -7,10 +7,10 @@
 
 #include "app/picturestore.h"
 #include "benchtable.h"
+#include "benchwindow.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
 #include "pack/pictureex.h"
-#include "runtime/rundirectory.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -71,9 +71,7 @@ void measure(const char *label, const std::function<void()> &work) {
 int measureAll(int runs) {
     // The caret's blinking would repaint the box while the loop waits.
     QApplication::setCursorFlashTime(0);
-    SetRunDirectory(QCoreApplication::applicationDirPath());
-    InitPictureStore();
-    MainWindow *window = OpenMainWindow();
+    MainWindow *window = OpenBenchWindow(QCoreApplication::applicationDirPath());
     if (!window || !QTest::qWaitForWindowExposed(window)) {
         std::fprintf(stderr, "the main window did not open\n");
         return 1;
@@ -220,8 +218,7 @@ int runUnderCallgrind(const QString &self, int runs) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreen();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (RUNNING_ON_VALGRIND)
