@@ -33,18 +33,25 @@ QString ResolveFace(const QStringList &faces) {
     return systemCjkFace();
 }
 
-QFont PixelFont(const QStringList &faces, int pixelSize) {
-    QFont font(ResolveFace(faces));
+namespace {
+QFont fontOfFace(const QString &face, int pixelSize) {
+    QFont font(face);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
+} // namespace
+
+QFont PixelFont(const QStringList &faces, int pixelSize) {
+    return fontOfFace(ResolveFace(faces), pixelSize);
+}
 
 QFont CaptionFont() {
-    // Only the face name is kept: a QFont must not outlive the application's font cache.
+    // Only the face name is kept: a QFont must not outlive the application's font cache. The
+    // face is resolved once; every caption asks for this font.
     static const QString face =
         ResolveFace({QStringLiteral("微软雅黑"), QStringLiteral("宋体"), QStringLiteral("黑体")});
-    return PixelFont({face}, 12);
+    return fontOfFace(face, 12);
 }
