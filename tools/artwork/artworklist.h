@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <functional>
 
 namespace artwork {
 
-// One file the program writes: its path below the source tree and how to make its bytes.
+enum class Encoding { Png, Jpeg };
+
+// One file the program writes: its path below the source tree, how to draw its picture and how
+// that picture is encoded.
 struct Artwork {
     QString path;
-    std::function<QByteArray()> render;
+    std::function<QImage()> draw;
+    Encoding encoding;
+
+    QByteArray render() const;
 };
 
 QList<Artwork> allArtwork();

@@ -2,13 +2,14 @@
 // changed and reproduced like the rest of the source.
 //
 //   chanyingfang_artwork --out DIR     write DIR/assets/... and DIR/images/...
-//   chanyingfang_artwork --check DIR   compare with the files under DIR; exit 1 on any difference
+//   chanyingfang_artwork --check DIR   compare the decoded files under DIR with the drawings;
+//                                      exit 1 when one lies beyond the tolerance
 
 #include "artworklist.h"
+#include "check.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
@@ -35,18 +36,10 @@ int writeAll(const QDir &root) {
 }
 
 int checkAll(const QDir &root) {
-    int differences = 0;
-    for (const artwork::Artwork &item : artwork::allArtwork()) {
-        QFile file(root.filePath(item.path));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::printf("missing: %s\n", qPrintable(item.path));
-            ++differences;
-        } else if (file.readAll() != item.render()) {
-            std::printf("differs: %s\n", qPrintable(item.path));
-            ++differences;
-        }
-    }
-    return differences == 0 ? 0 : 1;
+    const artwork::CheckReport report = artwork::checkArtwork(root, artwork::allArtwork());
+    for (const QString &line : report.lines)
+        std::printf("%s\n", qPrintable(line));
+    return report.passed ? 0 : 1;
 }
 
 } // namespace
