@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "encode.h"
+#include "icon.h"
 #include "landscape.h"
 #include "pictures.h"
 #include "skins.h"
@@ -27,6 +28,10 @@ QList<Artwork> allArtwork() {
             list.append({QStringLiteral("assets/skins/%1%2.png").arg(skin.name, suffix),
                          [skin, scale] { return renderSkin(skin, scale); }, Encoding::Png});
         }
+    }
+    for (const int size : themeIconSizes()) {
+        list.append({QStringLiteral("assets/icons/hicolor/%1x%1/apps/chanyingfang.png").arg(size),
+                     [size] { return themeIcon(size); }, Encoding::Png});
     }
     for (int number = 1; number <= kCatalogueCount; ++number) {
         // The transparent one keeps its .jpg name: the catalogue goes by name, not by format.

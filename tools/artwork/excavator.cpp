@@ -16,6 +16,8 @@ constexpr double kBoomLength = 200;
 constexpr double kArmLength = 168;
 const QColor kSteel(70, 72, 82);
 const QColor kChrome(218, 222, 228);
+const QPointF kBucketLip(-36, 6);
+const QPointF kBucketTip(-42, 60);
 
 QPointF direction(double degrees) {
     const double r = qDegreesToRadians(degrees);
@@ -95,17 +97,9 @@ void drawBucket(QPainter &painter, const ExcavatorLook &look, QPointF pin, QPoin
     painter.rotate(qRadiansToDegrees(std::atan2(armDirection.y(), armDirection.x())) - 90 +
                    look.bucketTurn);
     // Local frame: the arm comes down the y axis, the mouth opens to the left.
-    const QPointF lip(-36, 6);
-    const QPointF tip(-42, 60);
-    QPainterPath shell;
-    shell.moveTo(lip);
-    shell.lineTo(-4, -12);
-    shell.quadTo(16, -16, 24, 0);
-    shell.cubicTo(40, 26, 36, 58, 4, 68);
-    shell.quadTo(-22, 72, tip.x(), tip.y());
-    shell.quadTo(-46, 30, lip.x(), lip.y());
-    shell.closeSubpath();
-    inkedShape(painter, shell, look.paint, 5);
+    const QPointF lip = kBucketLip;
+    const QPointF tip = kBucketTip;
+    inkedShape(painter, bucketShell(), look.paint, 5);
 
     // The dark inside of the mouth.
     QPainterPath mouth;
@@ -144,15 +138,7 @@ void drawBucket(QPainter &painter, const ExcavatorLook &look, QPointF pin, QPoin
 }
 
 void drawCab(QPainter &painter, const ExcavatorLook &look) {
-    QPainterPath cab;
-    cab.moveTo(188, 280);
-    cab.lineTo(188, 124);
-    cab.quadTo(188, 104, 208, 100);
-    cab.lineTo(352, 100);
-    cab.quadTo(370, 100, 370, 118);
-    cab.lineTo(370, 280);
-    cab.closeSubpath();
-    inkedShape(painter, cab, look.paint, 5);
+    inkedShape(painter, cabShell(), look.paint, 5);
 
     // Light catching the left pillar.
     painter.setPen(roundPen(look.paint.lighter(135), 5));
@@ -265,6 +251,30 @@ void drawTrack(QPainter &painter, const ExcavatorLook &look) {
 }
 
 } // namespace
+
+QPainterPath bucketShell() {
+    QPainterPath shell;
+    shell.moveTo(kBucketLip);
+    shell.lineTo(-4, -12);
+    shell.quadTo(16, -16, 24, 0);
+    shell.cubicTo(40, 26, 36, 58, 4, 68);
+    shell.quadTo(-22, 72, kBucketTip.x(), kBucketTip.y());
+    shell.quadTo(-46, 30, kBucketLip.x(), kBucketLip.y());
+    shell.closeSubpath();
+    return shell;
+}
+
+QPainterPath cabShell() {
+    QPainterPath cab;
+    cab.moveTo(188, 280);
+    cab.lineTo(188, 124);
+    cab.quadTo(188, 104, 208, 100);
+    cab.lineTo(352, 100);
+    cab.quadTo(370, 100, 370, 118);
+    cab.lineTo(370, 280);
+    cab.closeSubpath();
+    return cab;
+}
 
 void drawExcavator(QPainter &painter, const ExcavatorLook &look) {
     painter.save();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace artwork {
 
@@ -22,5 +23,11 @@ struct ExcavatorLook {
 // The cab window's white inside always spans x 207..347, y 128..266, and a pale name plate
 // spans x 179..447, y 279..337, whatever the look.
 void drawExcavator(QPainter &painter, const ExcavatorLook &look);
+
+// Outlines of two parts, for drawings that show them plainer: the bucket in its own frame (the
+// arm comes down the y axis onto its pin at the origin, the mouth opens to the left), and the
+// cab in the excavator's frame.
+QPainterPath bucketShell();
+QPainterPath cabShell();
 
 } // namespace artwork
