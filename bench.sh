@@ -5,7 +5,7 @@
 set -euo pipefail
 export CHANYINGFANG_BUILD_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/build-release"
 export CHANYINGFANG_BUILD_TYPE=Release
-export CHANYINGFANG_EXTRA_PACKAGES=valgrind
+export CHANYINGFANG_EXTRA_PACKAGES="valgrind xvfb"
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 bench="$build_dir/bench"

@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "  Xvfb :7 -screen 0 1280x800x24 & DISPLAY=:7 ./run.sh" >&2
   exit 1
 fi
-exec "$build_dir/chanyingfang"
+exec "$build_dir/chanyingfang" "$@"

@@ -1,7 +1,8 @@
-# Sourced by run.sh and test.sh: installs the Debian packages the build needs when they are
-# missing, then configures and builds in build/. A second run with nothing changed only checks.
-# CHANYINGFANG_BUILD_DIR, CHANYINGFANG_BUILD_TYPE and CHANYINGFANG_EXTRA_PACKAGES (a space-separated
-# list) let other scripts, such as bench.sh, build elsewhere with other settings.
+# Sourced by run.sh and test.sh: installs the Debian packages that building and running need when
+# they are missing, then configures and builds in build/. A second run with nothing changed only
+# checks. CHANYINGFANG_EXTRA_PACKAGES (a space-separated list) adds what a caller needs beyond
+# that, such as test.sh its test tools; CHANYINGFANG_BUILD_DIR and CHANYINGFANG_BUILD_TYPE let
+# other scripts, such as bench.sh, build elsewhere with other settings.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +14,6 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgif-dev libstb-dev
   fonts-noto-cjk qt6-translations-l10n
-  xvfb xauth xdotool xcompmgr imagemagick
 )
 read -ra extra_packages <<<"${CHANYINGFANG_EXTRA_PACKAGES:-}"
 packages+=("${extra_packages[@]}")
