@@ -9,6 +9,11 @@ set(CHANYINGFANG_MAKER_MICROBLOG_PAGE "https://example.com/maker/microblog" CACH
   "Maker's microblog page (absolute http or https address)")
 set(CHANYINGFANG_MAKER_CONTACT "0000000001" CACHE STRING "Maker's instant-messaging number (digits)")
 set(CHANYINGFANG_MAKER_GROUP "0000000002" CACHE STRING "Number of the users' chat group (digits)")
+# What the package tells software centres and package tools.
+set(CHANYINGFANG_SCREENSHOT_ADDRESS "https://example.com/maker/chanyingfang/main-window.png" CACHE STRING
+  "Screenshot of the main window that software centres show (absolute https address)")
+set(CHANYINGFANG_PACKAGE_MAINTAINER "铲影坊 developers <maintainers@example.com>" CACHE STRING
+  "Maintainer of the Debian package (Name <address>)")
 
 # The values land in a C++ string literal (ui/buildsettings.h): only the characters an address
 # may hold unescaped are let through, so no quote, backslash, space or control character can
@@ -29,5 +34,15 @@ foreach(number CHANYINGFANG_MAKER_CONTACT CHANYINGFANG_MAKER_GROUP)
     message(FATAL_ERROR "${number} must be a number of digits only, not \"${${number}}\"")
   endif()
 endforeach()
+# Software centres load screenshots over https only.
+if(NOT CHANYINGFANG_SCREENSHOT_ADDRESS MATCHES "^[Hh][Tt][Tt][Pp][Ss]://${_cyf_host}(:[0-9]+)?([/?#]${_cyf_rest})?$")
+  message(FATAL_ERROR "CHANYINGFANG_SCREENSHOT_ADDRESS must be an absolute https address (scheme, "
+    "host, then an optional port and path of unescaped address characters only), "
+    "not \"${CHANYINGFANG_SCREENSHOT_ADDRESS}\"")
+endif()
+if(NOT CHANYINGFANG_PACKAGE_MAINTAINER MATCHES "^[^<>\"\n]+ <[^<>@ \"\n]+@${_cyf_host}>$")
+  message(FATAL_ERROR "CHANYINGFANG_PACKAGE_MAINTAINER must read \"Name <user@host>\", "
+    "not \"${CHANYINGFANG_PACKAGE_MAINTAINER}\"")
+endif()
 unset(_cyf_host)
 unset(_cyf_rest)

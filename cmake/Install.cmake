@@ -1,8 +1,16 @@
 # cmake --install build --prefix DIR lays the program out for a user:
 #   DIR/lib/chanyingfang/chanyingfang and DIR/lib/chanyingfang/images/ (the catalogue beside it),
-#   DIR/bin/chanyingfang (launcher), DIR/share/applications/chanyingfang.desktop and the icon.
+#   DIR/bin/chanyingfang (launcher), the desktop entry, the icons of the hicolor theme, the
+#   AppStream metainfo, the manual page, the copyright file, the changelog and the notes to
+#   lintian on what it would otherwise flag.
+# cmake/Package.cmake makes a Debian package of the same layout under /usr.
 include(GNUInstallDirs)
 set(program_dir lib/chanyingfang)
+# The reverse-DNS name of the metainfo; the desktop entry keeps its short name, which window
+# managers match against the executable's window class.
+set(CHANYINGFANG_APP_ID io.github.chanyingfang.chanyingfang)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS chanyingfang RUNTIME DESTINATION ${program_dir})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/images/ DESTINATION ${program_dir}/images)
@@ -12,6 +20,35 @@ configure_file(${CMAKE_SOURCE_DIR}/packaging/chanyingfang.sh.in
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/chanyingfang DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/chanyingfang.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/assets/pictures/app_icon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME chanyingfang.png
-  OPTIONAL)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# The addresses land in XML text, where only "&" of the characters they may hold needs escaping.
+string(REPLACE "&" "&amp;" CHANYINGFANG_HOMEPAGE_XML "${CHANYINGFANG_MAKER_FORUM_PAGE}")
+string(REPLACE "&" "&amp;" CHANYINGFANG_SCREENSHOT_XML "${CHANYINGFANG_SCREENSHOT_ADDRESS}")
+set(CHANYINGFANG_METAINFO_FILE ${CMAKE_BINARY_DIR}/packaging/${CHANYINGFANG_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/chanyingfang.metainfo.xml.in ${CHANYINGFANG_METAINFO_FILE} @ONLY)
+install(FILES ${CHANYINGFANG_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog are installed compressed, as Debian keeps them: at the
+# highest level and without a name or time stamp, so that the same source gives the same bytes.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(CHANYINGFANG_MANUAL_FILE ${CMAKE_BINARY_DIR}/packaging/chanyingfang.1)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/chanyingfang.1.in ${CHANYINGFANG_MANUAL_FILE} @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog
+  COPYONLY)
+set(compressed)
+foreach(file ${CHANYINGFANG_MANUAL_FILE} ${CMAKE_BINARY_DIR}/packaging/changelog)
+  add_custom_command(OUTPUT ${file}.gz
+    COMMAND ${GZIP_PROGRAM} -9nkf ${file}
+    DEPENDS ${file}
+    VERBATIM)
+  list(APPEND compressed ${file}.gz)
+endforeach()
+add_custom_target(compressed_documents ALL DEPENDS ${compressed})
+install(FILES ${CHANYINGFANG_MANUAL_FILE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME chanyingfang)
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -16,14 +16,21 @@ expect "bin/chanyingfang"
 expect "share/applications/chanyingfang.desktop"
 expect "share/icons/hicolor/256x256/apps/chanyingfang.png"
 [ -x "$prefix/bin/chanyingfang" ] || { echo "install: launcher not executable" >&2; exit 1; }
-grep -qx 'Exec=chanyingfang' "$prefix/share/applications/chanyingfang.desktop" ||
+grep -qx 'Exec=chanyingfang %f' "$prefix/share/applications/chanyingfang.desktop" ||
   { echo "install: desktop entry does not start chanyingfang" >&2; exit 1; }
 
-# The launcher, reached through a link elsewhere, starts the installed executable: a stand-in
-# that reports where it runs from takes the executable's place.
-printf '#!/bin/sh\necho "started $0"\n' >"$prefix/lib/chanyingfang/chanyingfang"
+# The launcher, reached through a link elsewhere, starts the installed executable with every
+# argument as it was given: a stand-in that reports where it runs from and what it got takes the
+# executable's place.
+printf '#!/bin/sh\necho "started $0"\nfor a; do printf "[%%s]\\n" "$a"; done\n' \
+  >"$prefix/lib/chanyingfang/chanyingfang"
 ln -s "$prefix/bin/chanyingfang" "$prefix/link"
-started=$("$prefix/link")
-[ "$started" = "started $prefix/bin/../lib/chanyingfang/chanyingfang" ] ||
-  { echo "install: launcher gave '$started'" >&2; exit 1; }
+started=$("$prefix/link" "my photo.jpg" "" "*" "-n" "a  b")
+expected="started $prefix/bin/../lib/chanyingfang/chanyingfang
+[my photo.jpg]
+[]
+[*]
+[-n]
+[a  b]"
+[ "$started" = "$expected" ] || { echo "install: launcher gave '$started'" >&2; exit 1; }
 echo "install: layout as expected"
