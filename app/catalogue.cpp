@@ -1,10 +1,10 @@
 #include "app/catalogue.h"
 
 #include "app/picturestore.h"
-#include "pack/decodeahead.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
+#include "pictures/decodeahead.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
 #include "runtime/rundirectory.h"

@@ -3,11 +3,11 @@
 // Usage: bench_export [runs]   (default 50; each figure is the median of the runs)
 
 #include "app/picturestore.h"
-#include "compose/bmpwriter.h"
 #include "compose/capture.h"
-#include "compose/encoders.h"
 #include "compose/export.h"
 #include "pack/pictureex.h"
+#include "pictures/bmpwriter.h"
+#include "pictures/encoders.h"
 #include "runtime/files.h"
 #include "ui/mainwindow.h"
 

@@ -1,6 +1,6 @@
 #include "compose/capture.h"
 
-#include "compose/bmpwriter.h"
+#include "pictures/bmpwriter.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #include "compose/export.h"
 
 #include "compose/capture.h"
-#include "compose/encoders.h"
 #include "pack/commondlg.h"
 #include "pack/pictureex.h"
+#include "pictures/encoders.h"
 #include "runtime/files.h"
 #include "runtime/messagebox.h"
 #include "ui/mainwindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "compose/encoders.h"
+#include "pictures/encoders.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,8 +3,8 @@
 // enlarges and stays inside the area but for its rounding. The first two bytes also pick a
 // scaled decode, as icons use; the first sixteen spell four sizes for the fit rule alone.
 
-#include "pack/decode.h"
-#include "pack/pictureex.h"
+#include "pictures/decode.h"
+#include "pictures/fit.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "pack/groupphotoex.h"
 
-#include "pack/decode.h"
+#include "pictures/decode.h"
 #include "runtime/parallel.h"
 
 void PictureGroupInit(GroupphotoEx &group) {

@@ -6,11 +6,6 @@
 #include <QSize>
 #include <QWidget>
 
-// Where the fit mode draws a picture of the given size in an area: at its own size when it fits,
-// otherwise shrunk keeping its proportions by a factor counted in thousandths (halves rounded
-// up), centred with the offsets rounded down; never enlarged. Empty for an empty picture or area.
-QRect FitRect(QSize picture, QSize area);
-
 // Picture box: holds a picture as the bytes of an image file, decoded once when set, and draws it
 // by its display mode. Nothing is painted where the picture does not cover the box, so whatever
 // lies behind shows through; there is no animation (a GIF shows its first frame).

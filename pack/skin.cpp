@@ -1,6 +1,6 @@
 #include "pack/skin.h"
 
-#include "pack/decode.h"
+#include "pictures/decode.h"
 #include "runtime/files.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "pack/windowex.h"
 
-#include "pack/decode.h"
 #include "pack/fonts.h"
+#include "pictures/decode.h"
 
 #include <QBitmap>
 #include <QEvent>

@@ -10,6 +10,7 @@
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "picturefixtures.h"
+#include "pictures/fit.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"

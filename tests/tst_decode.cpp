@@ -1,9 +1,9 @@
 // The one picture decoder: which formats it reads, how it turns photos upright, and what it
 // refuses before any reader is let loose on the bytes.
 
-#include "pack/decode.h"
-#include "pack/decodechecks.h"
 #include "picturefixtures.h"
+#include "pictures/decode.h"
+#include "pictures/decodechecks.h"
 
 #include <QImageReader>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "pack/decode.h"
-#include "pack/decodeahead.h"
+#include "pictures/decode.h"
+#include "pictures/decodeahead.h"
 
 #include <QBuffer>
 #include <QPainter>

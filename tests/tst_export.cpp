@@ -2,10 +2,10 @@
 // replace question and the success message, and the files they write.
 
 #include "app/picturestore.h"
-#include "compose/bmpwriter.h"
 #include "compose/capture.h"
 #include "pack/commondlg.h"
 #include "pack/pictureex.h"
+#include "pictures/bmpwriter.h"
 #include "runtime/rundirectory.h"
 #include "ui/mainwindow.h"
 

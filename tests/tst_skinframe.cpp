@@ -5,9 +5,9 @@
 
 #include "app/picturestore.h"
 #include "app/startprogram.h"
-#include "pack/decode.h"
 #include "pack/fonts.h"
 #include "pack/windowex.h"
+#include "pictures/decode.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "ui/aboutwindow.h"

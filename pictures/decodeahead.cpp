@@ -1,4 +1,4 @@
-#include "pack/decodeahead.h"
+#include "pictures/decodeahead.h"
 
 #include "runtime/parallel.h"
 

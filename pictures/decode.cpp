@@ -1,9 +1,9 @@
-#include "pack/decode.h"
+#include "pictures/decode.h"
 
-#include "pack/decodeahead.h"
-#include "pack/decodechecks.h"
-#include "pack/picturecomplete.h"
-#include "pack/tgadecode.h"
+#include "pictures/decodeahead.h"
+#include "pictures/decodechecks.h"
+#include "pictures/picturecomplete.h"
+#include "pictures/tgadecode.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "compose/bmpwriter.h"
+#include "pictures/bmpwriter.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "pack/picturecomplete.h"
+#include "pictures/picturecomplete.h"
 
-#include "pack/decodechecks.h"
+#include "pictures/decodechecks.h"
 
 #include <QtEndian>
 

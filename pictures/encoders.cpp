@@ -1,4 +1,4 @@
-#include "compose/encoders.h"
+#include "pictures/encoders.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,4 +1,4 @@
-#include "pack/decodechecks.h"
+#include "pictures/decodechecks.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "pack/tgadecode.h"
+#include "pictures/tgadecode.h"
 
 #include <climits>
 
