@@ -1,6 +1,7 @@
 #include "app/startprogram.h"
 
 #include "app/catalogue.h"
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/defaultlayers.h"
 #include "pictures/decode.h"
@@ -8,7 +9,6 @@
 #include "runtime/exitroutine.h"
 #include "runtime/files.h"
 #include "runtime/runtime.h"
-#include "ui/mainwindow.h"
 #include "ui/windowskins.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 // The set-up the in-process benchmarks share: the offscreen platform unless one is chosen, and
 // the real main window opened as the program opens it, over a given run directory.
 
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "runtime/rundirectory.h"
 #include "ui/mainwindow.h"

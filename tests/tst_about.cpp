@@ -1,3 +1,5 @@
+#include "app/aboutwindowwiring.h"
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"

@@ -2,6 +2,8 @@
 // photo's size typed into the real edit boxes, the open dialog answered as a user would, the
 // drags of the photo and the slogan, and the slogan text.
 
+#include "app/mainwindowwiring.h"
+#include "app/picturestore.h"
 #include "compose/layers.h"
 #include "pack/choiceboxex.h"
 #include "pack/commondlg.h"
@@ -12,9 +14,9 @@
 #include "picturefixtures.h"
 #include "pictures/fit.h"
 #include "runtime/files.h"
+#include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
-#include "ui/mainwindowwiring.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -104,6 +106,8 @@ private slots:
     void sloganText();
     void longSloganStaysInsideItsLabel();
 
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -115,10 +119,20 @@ private:
     QTemporaryDir folder;
 };
 
+void TestCanvas::initTestCase() {
+    // The catalogue is not needed here: its folder holds no pictures.
+    SetRunDirectory(folder.path());
+    InitPictureStore();
+}
+
+void TestCanvas::cleanupTestCase() {
+    ReleasePictureStore();
+}
+
 void TestCanvas::init() {
-    // The real window and its wiring; the catalogue (its created event) is not needed here.
-    window = new MainWindow;
-    WireMainWindow(*window);
+    // The real window as the program builds it.
+    window = BuildMainWindow();
+    QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }

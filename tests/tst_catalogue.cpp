@@ -1,4 +1,5 @@
 #include "app/catalogue.h"
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"

@@ -1,6 +1,7 @@
 // The avatar export driven through the real main window: its three buttons, the save dialog, the
 // replace question and the success message, and the files they write.
 
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/capture.h"
 #include "pack/commondlg.h"

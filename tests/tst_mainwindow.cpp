@@ -1,6 +1,7 @@
 // The main window as built: its control table, stacking, window settings, keyboard, click and
 // check-box semantics, and the looks of its captions, skins and fonts.
 
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "pack/buttonex.h"
 #include "pack/captiontext.h"

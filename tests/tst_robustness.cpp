@@ -2,6 +2,7 @@
 // shows the picture or nothing, no export carries memory that no file supplied, the program
 // keeps running, and a failed save leaves the old file as it was and says nothing.
 
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "badpictures.h"
 #include "compose/export.h"
@@ -15,7 +16,6 @@
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
-#include "ui/mainwindowwiring.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -302,8 +302,8 @@ void TestRobustness::driverPhotoDoor_data() {
 void TestRobustness::driverPhotoDoor() {
     QFETCH(int, index);
     const Case &c = corpus[index];
-    const std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    WireMainWindow(*window);
+    const std::unique_ptr<MainWindow> window(BuildMainWindow());
+    QVERIFY(window);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QByteArray before = window->driverPhoto->pictureBytes();
@@ -363,8 +363,8 @@ void TestRobustness::saveOntoFullDisk() {
     }
     filler.close();
 
-    const std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    WireMainWindow(*window);
+    const std::unique_ptr<MainWindow> window(BuildMainWindow());
+    QVERIFY(window);
     window->show();
     QCOMPARE(exportPng(*window, disk + QStringLiteral("/avatar")), QStringList());
     if (replacing) {
@@ -385,8 +385,8 @@ void TestRobustness::saveOverReadOnlyFile() {
         QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
     QVERIFY(QFile::setPermissions(path, readOnly));
 
-    const std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>();
-    WireMainWindow(*window);
+    const std::unique_ptr<MainWindow> window(BuildMainWindow());
+    QVERIFY(window);
     window->show();
     QCOMPARE(exportPng(*window, folder.path() + QStringLiteral("/avatar")), QStringList());
     QCOMPARE(Listing(folder.path()), QStringList({"avatar.png"}));

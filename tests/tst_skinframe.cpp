@@ -3,6 +3,8 @@
 // Run with "--drive <scenario>" the program starts for real and the test watches it end from
 // outside (see driveProgram).
 
+#include "app/aboutwindowwiring.h"
+#include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "app/startprogram.h"
 #include "pack/fonts.h"

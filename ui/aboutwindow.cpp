@@ -2,16 +2,9 @@
 
 #include "runtime/window.h"
 #include "ui/aboutwindowcontrols.h"
-#include "ui/aboutwindowwiring.h"
 #include "ui/windowskins.h"
 
 #include <QKeyEvent>
-#include <QPointer>
-
-namespace {
-// At most one about window exists; the pointer clears itself when the window is destroyed.
-QPointer<AboutWindow> openAboutWindow;
-} // namespace
 
 AboutWindow::AboutWindow() : QWidget(nullptr) {
     applyWindowSettings();
@@ -38,18 +31,4 @@ void AboutWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void OpenAboutWindow() {
-    if (openAboutWindow && IsWindowClosing(openAboutWindow))
-        UnloadWindow(openAboutWindow, true);
-    if (!openAboutWindow) {
-        openAboutWindow = new AboutWindow;
-        WireAboutWindow(*openAboutWindow);
-    }
-    LoadWindow(openAboutWindow);
-}
-
-void CloseAboutWindow(AboutWindow &window) {
-    UnloadWindow(&window);
 }

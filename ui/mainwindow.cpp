@@ -1,21 +1,17 @@
 #include "ui/mainwindow.h"
 
-#include "compose/defaultlayers.h"
 #include "runtime/window.h"
 #include "ui/mainwindowcontrols.h"
 #include "ui/mainwindowlooks.h"
-#include "ui/mainwindowwiring.h"
 #include "ui/windowskins.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPointer>
 
 MainWindow::MainWindow() : QWidget(nullptr) {
     applyWindowSettings();
     BuildMainWindowControls(*this);
     ApplyMainWindowLooks(*this);
-    SetDefaultLayers(*this);
     ApplyMainWindowSkin(*skin);
 }
 
@@ -47,16 +43,4 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
 void MainWindow::closeEvent(QCloseEvent *event) {
     closed = true;
     QWidget::closeEvent(event);
-}
-
-MainWindow *OpenMainWindow() {
-    auto *window = new MainWindow;
-    WireMainWindow(*window);
-    QPointer<MainWindow> alive(window);
-    emit window->created();
-    if (!alive || alive->closed)
-        return nullptr;
-    window->show();
-    window->activateWindow();
-    return window;
 }

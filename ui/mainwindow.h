@@ -20,6 +20,8 @@ public:
     static constexpr int Width = 702;
     static constexpr int Height = 347;
 
+    // Created hidden and centred, with its controls, their looks and the window skin; the
+    // pictures in it, its dialogs' settings and its events are given by whoever opens it.
     MainWindow();
 
     // Controls by role, in the table's stacking order (first on top).
@@ -61,13 +63,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+public:
+    // True once the window has been closed; it is then deleted from the event loop.
+    bool wasClosed() const { return closed; }
+
 private:
     void applyWindowSettings();
     bool closed = false;
-
-    friend MainWindow *OpenMainWindow();
 };
-
-// Creates the window hidden and centred, wires its events, raises its created event and shows
-// it. Returns null when the window was closed during its created event.
-MainWindow *OpenMainWindow();

@@ -1,8 +1,15 @@
-#include "ui/aboutwindowwiring.h"
+#include "app/aboutwindowwiring.h"
 
 #include "pack/buttonex.h"
+#include "runtime/window.h"
 #include "ui/aboutwindow.h"
 #include "ui/makerlinks.h"
+
+#include <QPointer>
+
+namespace {
+// At most one about window exists; the pointer clears itself when the window is destroyed.
+QPointer<AboutWindow> openAboutWindow;
 
 // Every handled event of the window, one line each; an event not listed here starts nothing.
 void WireAboutWindow(AboutWindow &w) {
@@ -15,4 +22,19 @@ void WireAboutWindow(AboutWindow &w) {
                      [] { OpenMakerPage(MakerForumPage()); });
     QObject::connect(w.microblogButton, &ButtonEx::clicked, window,
                      [] { OpenMakerPage(MakerMicroblogPage()); });
+}
+} // namespace
+
+void OpenAboutWindow() {
+    if (openAboutWindow && IsWindowClosing(openAboutWindow))
+        UnloadWindow(openAboutWindow, true);
+    if (!openAboutWindow) {
+        openAboutWindow = new AboutWindow;
+        WireAboutWindow(*openAboutWindow);
+    }
+    LoadWindow(openAboutWindow);
+}
+
+void CloseAboutWindow(AboutWindow &window) {
+    UnloadWindow(&window);
 }

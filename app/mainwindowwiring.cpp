@@ -1,16 +1,20 @@
-#include "ui/mainwindowwiring.h"
+#include "app/mainwindowwiring.h"
 
+#include "app/aboutwindowwiring.h"
 #include "app/catalogue.h"
+#include "compose/defaultlayers.h"
 #include "compose/export.h"
 #include "compose/layers.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
-#include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/makerlinks.h"
 
+#include <QPointer>
+
+namespace {
 // Every handled event of the window, one line each; an event not listed here starts nothing.
 void WireMainWindow(MainWindow &w) {
     MainWindow *window = &w;
@@ -44,4 +48,25 @@ void WireMainWindow(MainWindow &w) {
     QObject::connect(w.aboutButton, &ButtonEx::clicked, window, [] { OpenAboutWindow(); });
     QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
                      [] { OpenMakerPage(MakerSpacePage()); });
+}
+} // namespace
+
+MainWindow *BuildMainWindow() {
+    auto *window = new MainWindow;
+    SetDefaultLayers(*window);
+    WireMainWindow(*window);
+    QPointer<MainWindow> alive(window);
+    emit window->created();
+    if (!alive || alive->wasClosed())
+        return nullptr;
+    return window;
+}
+
+MainWindow *OpenMainWindow() {
+    MainWindow *window = BuildMainWindow();
+    if (!window)
+        return nullptr;
+    window->show();
+    window->activateWindow();
+    return window;
 }
