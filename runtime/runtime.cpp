@@ -4,6 +4,7 @@
 #include "runtime/fatal.h"
 #include "runtime/rundirectory.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,20 +16,22 @@ bool LoadQtChineseTexts(QTranslator &translator, const QString &directory) {
     return translator.load(QStringLiteral("qtbase_zh_CN"), directory);
 }
 
-Runtime::Runtime(int &argc, char **argv) : app(argc, argv) {
+Runtime::Runtime(int &argc, char **argv) : app(new QApplication(argc, argv)) {
     InstallOutOfMemoryHandler();
     SetRunDirectory(QCoreApplication::applicationDirPath());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     if (LoadQtChineseTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTexts);
+        app->installTranslator(&qtTexts);
     // Dates and sizes in the file dialog read as the rest of the program does.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     // The loop ends when the last window of the program has gone.
-    app.setQuitOnLastWindowClosed(true);
+    app->setQuitOnLastWindowClosed(true);
 }
 
+Runtime::~Runtime() = default;
+
 int Runtime::exec() {
-    app.exec();
+    app->exec();
     return finish();
 }
 

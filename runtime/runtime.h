@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QApplication>
 #include <QTranslator>
+
+#include <memory>
+
+class QApplication;
 
 // The runtime's start-up and shut-down around the program: the toolkit, the program's directory
 // as working directory, the fatal path for failed allocations, Qt's own dialog texts in
@@ -12,14 +15,15 @@ public:
     Runtime(int &argc, char **argv);
     Runtime(const Runtime &) = delete;
     Runtime &operator=(const Runtime &) = delete;
+    ~Runtime();
 
     int exec();
     // Ends the program without a loop: runs the exit routine.
     int finish();
 
 private:
-    QApplication app;
-    QTranslator qtTexts; // after app: removed from it before it goes
+    std::unique_ptr<QApplication> app; // held by pointer: the header needs no widgets
+    QTranslator qtTexts;               // after app: removed from it before it goes
 };
 
 // Loads Qt's own Simplified Chinese texts (qtbase_zh_CN.qm) from directory into translator;
