@@ -17,9 +17,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 1
 fi
 
-if [ ! -f "$fuzz_dir/build.ninja" ]; then
-  cmake -S "$repo/fuzz" -B "$fuzz_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-fi
+cyf_configure "$repo/fuzz" "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$fuzz_dir" -- -j"$(nproc)"
 
 "$fuzz_dir/fuzz_seeds" "$fuzz_dir/seeds/decode" "$fuzz_dir/seeds/tointeger"

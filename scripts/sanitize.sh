@@ -8,10 +8,9 @@ set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${CHANYINGFANG_ASAN_DIR:-$repo/build-asan}"
 
-if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCHANYINGFANG_SANITIZE=ON -DCHANYINGFANG_BENCH=OFF
-fi
+source "$repo/scripts/configure.sh"
+cyf_configure "$repo" "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCHANYINGFANG_SANITIZE=ON -DCHANYINGFANG_BENCH=OFF
 cmake --build "$build_dir" -- -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

@@ -2,7 +2,8 @@
 # they are missing, then configures and builds in build/. A second run with nothing changed only
 # checks. CHANYINGFANG_EXTRA_PACKAGES (a space-separated list) adds what a caller needs beyond
 # that, such as test.sh its test tools; CHANYINGFANG_BUILD_DIR and CHANYINGFANG_BUILD_TYPE let
-# other scripts, such as bench.sh, build elsewhere with other settings.
+# other scripts, such as bench.sh, build elsewhere with other settings; CHANYINGFANG_WERROR=ON
+# makes every warning an error (scripts/configure.sh).
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -45,10 +46,11 @@ if ((${#missing[@]})); then
   fi
 fi
 
+source "$repo/scripts/configure.sh"
 # An existing build keeps its type unless a caller asks for one explicitly.
-if [ ! -f "$build_dir/build.ninja" ] ||
-   { [ -n "${CHANYINGFANG_BUILD_TYPE:-}" ] &&
-     ! grep -qx "CMAKE_BUILD_TYPE:STRING=$build_type" "$build_dir/CMakeCache.txt"; }; then
-  cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type"
+if [ -f "$build_dir/build.ninja" ] && [ -n "${CHANYINGFANG_BUILD_TYPE:-}" ] &&
+   ! grep -qx "CMAKE_BUILD_TYPE:STRING=$build_type" "$build_dir/CMakeCache.txt"; then
+  cmake -S "$repo" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type"
 fi
+cyf_configure "$repo" "$build_dir" -DCMAKE_BUILD_TYPE="$build_type"
 cmake --build "$build_dir" -- -j"$(nproc)"
