@@ -14,4 +14,6 @@ QByteArray ReadFileBytes(const QString &path);
 // Creates or replaces the file with the byte set. True only when every byte reached the file and
 // it was committed; on any failure an existing file keeps its old contents and no temporary file
 // is left behind. An existing file marked read-only is never replaced, whoever runs the program.
-bool WriteFileBytes(const QString &path, const QByteArray &bytes);
+// On failure, failure (when given) receives the system's reason, in the program's language where
+// the toolkit has the text.
+bool WriteFileBytes(const QString &path, const QByteArray &bytes, QString *failure = nullptr);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -26,6 +27,7 @@ private slots:
     void readFileBytes();
     void writeFileBytes_data();
     void writeFileBytes();
+    void writeFailingMidwayKeepsOldFile_data();
     void writeFailingMidwayKeepsOldFile();
     void runDirectoryHasNoTrailingSeparator();
     void parallelWorkRunsEachIndexOnce();
@@ -150,7 +152,9 @@ void TestRuntime::writeFileBytes() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
-    QCOMPARE(WriteFileBytes(path, bytes), ok);
+    QString reason;
+    QCOMPARE(WriteFileBytes(path, bytes, &reason), ok);
+    QCOMPARE(reason.isEmpty(), ok); // every failure says why
     if (ok) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -160,8 +164,23 @@ void TestRuntime::writeFileBytes() {
     }
 }
 
-// A file-size limit makes the write fail after part of the bytes reached the disk.
+// The disk takes only part of the bytes (a file-size limit stands in for a nearly full disk: the
+// same failed write, reported as "File too large" instead of "No space left on device"). Under
+// 16 KiB the bytes could sit in a write buffer until the commit, after the last chance to notice.
+void TestRuntime::writeFailingMidwayKeepsOldFile_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("room"); // bytes the disk takes before it refuses
+    QTest::newRow("100 B, room for half") << 100 << 50;
+    QTest::newRow("100 B, no room") << 100 << 0;
+    QTest::newRow("14.6 KB, room for half") << 14600 << 7300;
+    QTest::newRow("18.7 KB, room for half") << 18700 << 9350;
+    QTest::newRow("43 KB, room for 16 KiB") << 43000 << 16384;
+    QTest::newRow("1 MiB, room for 64 KiB") << 1024 * 1024 << 64 * 1024;
+}
+
 void TestRuntime::writeFailingMidwayKeepsOldFile() {
+    QFETCH(int, size);
+    QFETCH(int, room);
     QTemporaryDir target;
     const QString path = target.filePath("avatar.png");
     const QByteArray old(1000, 'o');
@@ -174,13 +193,15 @@ void TestRuntime::writeFailingMidwayKeepsOldFile() {
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
+    small.rlim_cur = rlim_t(room);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteFileBytes(path, QByteArray(1024 * 1024, 'n'));
+    QString reason;
+    const bool written = WriteFileBytes(path, QByteArray(size, 'n'), &reason);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
     QVERIFY(!written);
+    QCOMPARE(reason, qt_error_string(EFBIG)); // the system's reason, not a guess
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
