@@ -33,7 +33,7 @@ int main(int argc, char **argv) {
         return 1;
     int k = 0;
     for (const badpictures::Case &c : badpictures::Corpus()) {
-        if (c.directory || c.bytes.isEmpty() || c.bytes.size() > MaxSeedBytes)
+        if (c.node != badpictures::Node::File || c.bytes.isEmpty() || c.bytes.size() > MaxSeedBytes)
             continue;
         if (!Write(QStringLiteral("%1/%2").arg(decodeDir).arg(++k, 3, 10, QChar(u'0')), c.bytes))
             return 1;

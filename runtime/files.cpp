@@ -4,23 +4,81 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
+#include <QScopeGuard>
 
+#include <algorithm>
+#include <cerrno>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+// Compiled-in pictures live in memory, where nothing can block or run on.
+QByteArray readResource(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+        return {};
+    return file.readAll();
+}
+
+// Reads to the end, but never more than the limit: a reported size of 0 may hide a file whose
+// reads never end (some kernel and FUSE files). One byte past the limit refuses the file.
+QByteArray readBounded(int fd, qint64 reportedSize) {
+    constexpr qint64 FirstChunk = 64 * 1024;
+    QByteArray bytes;
+    bytes.resize(reportedSize > 0 ? std::min(reportedSize, MaxFileBytes) + 1 : FirstChunk);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (filled > MaxFileBytes)
+                return {};
+            bytes.resize(std::min(2 * filled, MaxFileBytes + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return {};
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled == 0)
+        return {};
+    bytes.truncate(filled);
+    if (bytes.capacity() - filled > FirstChunk)
+        bytes.squeeze();
+    return bytes;
+}
+} // namespace
 
 QByteArray ReadFileBytes(const QString &path) {
     if (path.isEmpty())
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (path.startsWith(u':'))
+        return readResource(path);
+    // Non-blocking, so a FIFO without a writer opens at once; what was opened is then checked on
+    // the descriptor, so a path swapped for something else meanwhile reads nothing.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    // Checked on the open file, so a path swapped for a directory meanwhile reads nothing.
-    if (!QFileInfo(file).isFile() || file.size() > MaxFileBytes)
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxFileBytes)
         return {};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // A regular file reads as usual; some network file systems honour the flag with EAGAIN.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return {};
-    return bytes;
+    try {
+        return readBounded(fd, status.st_size);
+    } catch (const std::bad_alloc &) {
+        // More than the memory at hand: refused like any other file that cannot be read.
+        return {};
+    }
 }
 
 namespace {

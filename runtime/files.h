@@ -7,8 +7,10 @@
 // byte set must fit in one QByteArray.
 inline constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
 
-// The whole file as a byte set; an empty one for an empty path, a missing file, a directory,
-// a file that may not be read, an empty or an oversized file. Never shows a message.
+// The whole file as a byte set; an empty one for an empty path, a missing file, anything but a
+// regular file (a directory, a FIFO, a device: nothing blocks), a file that may not be read, an
+// empty or an oversized file (whatever size it reports) and one too big for the memory at hand.
+// Never shows a message. Paths starting with ":" name compiled-in resources.
 QByteArray ReadFileBytes(const QString &path);
 
 // Creates or replaces the file with the byte set. True only when every byte reached the file and

@@ -11,6 +11,8 @@
 
 #include <zlib.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <functional>
 
@@ -334,22 +336,40 @@ QList<Case> Corpus() {
                          base.bytes.left(16) + RandomBytes(2048, 7));
     }
 
-    Case folder{QStringLiteral("a folder named like a picture"), {}, Expect::Nothing, {}, true};
-    corpus << folder;
+    // Whatever is no regular file reads as nothing at once: no open that waits for a writer, no
+    // read that runs on.
+    const auto node = [](const char *name, Node kind, const char *target = "") {
+        return Case{QString::fromUtf8(name),  {}, Expect::Nothing, {}, kind,
+                    QString::fromUtf8(target)};
+    };
+    corpus << node("a folder named like a picture", Node::Folder)
+           << node("a FIFO without a writer", Node::Fifo)
+           << node("a link to an endless device", Node::Link, "/dev/zero")
+           << node("a link to the empty device", Node::Link, "/dev/null")
+           << node("a link to an endless file of size 0", Node::Link, "/proc/self/pagemap");
     return corpus;
 }
 
+namespace {
+bool Make(const Case &c, const QString &path) {
+    switch (c.node) {
+    case Node::Folder:
+        return QDir().mkpath(path);
+    case Node::Fifo:
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Node::Link:
+        return QFile::link(c.target, path);
+    case Node::File:
+        break;
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(c.bytes) == c.bytes.size();
+}
+} // namespace
+
 bool WriteCorpus(const QList<Case> &corpus, const QString &folder, QString (*namer)(int)) {
     for (int k = 0; k < corpus.size(); ++k) {
-        const QString path = folder + u'/' + namer(k + 1);
-        if (corpus[k].directory) {
-            if (!QDir().mkpath(path))
-                return false;
-            continue;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(corpus[k].bytes) != corpus[k].bytes.size())
+        if (!Make(corpus[k], folder + u'/' + namer(k + 1)))
             return false;
     }
     return true;

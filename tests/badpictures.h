@@ -1,7 +1,8 @@
 #pragma once
 
 // A corpus of picture files that a hostile or broken disk hands the program: truncated, bit
-// flipped, lying headers, odd encodings, sizes at both ends, a folder where a file should be.
+// flipped, lying headers, odd encodings, sizes at both ends, a folder, a FIFO or a device where a
+// file should be.
 // Every case is built here in code; nothing is downloaded.
 
 #include <QByteArray>
@@ -17,19 +18,28 @@ enum class Expect {
     Either,  // damaged beyond telling: nothing, or a picture of any size, the same on every read
 };
 
+// What stands at a case's name.
+enum class Node {
+    File,   // a file holding the bytes
+    Folder, // a folder of that name
+    Fifo,   // a FIFO that no process writes to
+    Link,   // a symbolic link to `target`
+};
+
 struct Case {
     QString name;
     QByteArray bytes;
     Expect expect = Expect::Nothing;
-    QSize size;             // for Expect::Decodes
-    bool directory = false; // written as a folder of that name instead of a file
+    QSize size; // for Expect::Decodes
+    Node node = Node::File;
+    QString target = {}; // for Node::Link
 };
 
 // Every case, in a fixed order; the random ones come from a fixed seed, so every run is the same.
 QList<Case> Corpus();
 
-// Writes each case to `folder/<namer(index from 1)>` (a folder for the directory case) and
-// returns false when any write fails.
+// Writes each case to `folder/<namer(index from 1)>` as its node and returns false when any write
+// fails.
 bool WriteCorpus(const QList<Case> &corpus, const QString &folder, QString (*namer)(int index));
 
 // The building blocks, also used on their own by the tests and the fuzzers' seed corpora.

@@ -313,7 +313,7 @@ void TestRobustness::driverPhotoDoor() {
         QCOMPARE(answerer.boxes, QStringList());
     }
     PictureEx &photo = *window->driverPhoto;
-    if (c.directory) {
+    if (c.node == badpictures::Node::Folder) {
         // The dialog does not confirm a folder: nothing changes.
         QCOMPARE(photo.pictureBytes(), before);
     } else {

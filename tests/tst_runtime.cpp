@@ -13,6 +13,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 class TestRuntime : public QObject {
@@ -103,6 +104,9 @@ void TestRuntime::readFileBytes_data() {
     locked.close();
     locked.setPermissions(QFileDevice::Permissions());
     QDir(dir.path()).mkdir("folder");
+    // Nodes that are no regular file: a read must neither block nor run on without end.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.jpg")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("zero.jpg")));
 
     QTest::newRow("whole file") << dir.filePath("full.bin")
                                 << QByteArray("\x00\x01picture\xff", 10);
@@ -110,6 +114,17 @@ void TestRuntime::readFileBytes_data() {
     QTest::newRow("missing") << dir.filePath("missing.bin") << QByteArray();
     QTest::newRow("directory") << dir.filePath("folder") << QByteArray();
     QTest::newRow("empty file") << dir.filePath("empty.bin") << QByteArray();
+    QTest::newRow("fifo without a writer") << dir.filePath("fifo.jpg") << QByteArray();
+    QTest::newRow("device") << "/dev/null" << QByteArray();
+    QTest::newRow("link to an endless device") << dir.filePath("zero.jpg") << QByteArray();
+    // A regular file whose size reads 0 and whose reads go on for hundreds of gigabytes.
+    QTest::newRow("endless file of size 0") << "/proc/self/pagemap" << QByteArray();
+    QFile arguments("/proc/self/cmdline");
+    QVERIFY(arguments.open(QIODevice::ReadOnly));
+    QTest::newRow("file of size 0 that ends") << arguments.fileName() << arguments.readAll();
+    QFile resource(":/pictures/app_icon.png");
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    QTest::newRow("compiled-in resource") << resource.fileName() << resource.readAll();
     if (geteuid() != 0) // root reads whatever the permissions say
         QTest::newRow("not readable") << dir.filePath("locked.bin") << QByteArray();
 }
