@@ -37,8 +37,11 @@ QString cataloguePath(int i) {
 } // namespace
 
 namespace {
+// Pictures first .. last; none when last < first. Counted in 64 bits: last - first + 1 overflows
+// an int for a count that wrapped to a large negative number.
 QVector<QByteArray> readCatalogueFiles(int first, int last) {
-    QVector<QByteArray> byteSets(std::max(0, last - first + 1));
+    const qint64 count = std::max<qint64>(0, qint64(last) - first + 1);
+    QVector<QByteArray> byteSets(std::min<qint64>(count, MaxCatalogueCount));
     RunInParallel(int(byteSets.size()),
                   [&](int j) { byteSets[j] = ReadFileBytes(cataloguePath(first + j)); });
     return byteSets;
@@ -106,8 +109,9 @@ void RefreshCatalogue(MainWindow &window) {
     IconboxEx &list = *window.catalogueList;
     IconListDeleteAll(list);
     ExcavatorImages().clear();
-    // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory.
-    const int count = std::min(ToInteger(window.countEdit->text()), MaxCatalogueCount);
+    // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory. A
+    // count of 0 or less, a wrapped one included, loads nothing.
+    const int count = std::clamp(ToInteger(window.countEdit->text()), 0, MaxCatalogueCount);
     addCatalogueEntries(window, 1, readCatalogueFiles(1, count));
     IconListRefresh(list);
 }

@@ -235,6 +235,10 @@ void TestCatalogue::count_data() {
     QTest::newRow("zero") << "0" << 0;
     QTest::newRow("negative") << "-3" << 0;
     QTest::newRow("bounded") << "2000000000" << MaxCatalogueCount;
+    // Past 32 bits the count wraps as ToInteger reads it; each of these reads as -2147483648.
+    QTest::newRow("one past int max") << "2147483648" << 0;
+    QTest::newRow("int min") << "-2147483648" << 0;
+    QTest::newRow("one and a half times 2^32") << "6442450944" << 0;
 }
 
 void TestCatalogue::count() {
