@@ -39,14 +39,17 @@ bool mayReplace(QWidget *owner, const QString &path) {
     const QFileInfo target(path);
     if (!target.exists())
         return true;
-    if (target.isDir()) // cannot be replaced by a file: the write would fail anyway
-        return false;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("信息："),
                     QStringLiteral("“%1”已存在。要替换它吗？").arg(target.fileName()),
                     QMessageBox::Yes | QMessageBox::No, owner);
     box.setDefaultButton(QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
+}
+// A save that failed says so: otherwise it would look exactly like one that worked.
+void reportFailure(const QString &path, const QString &reason) {
+    ShowMessageBox(QStringLiteral("无法保存“%1”：%2").arg(QFileInfo(path).fileName(), reason),
+                   QStringLiteral("信息："));
 }
 } // namespace
 
@@ -68,10 +71,16 @@ void ExportAvatar(MainWindow &window, const QString &extension) {
     if (!dialog.show(&window) || dialog.fileName().isEmpty())
         return;
     const QString path = dialog.fileName() + extension;
+    // Refused before the question: no answer could make a folder or a device take the file.
+    if (const QString refusal = SaveTargetRefusal(path); !refusal.isEmpty())
+        return reportFailure(path, refusal);
     if (!mayReplace(&window, path))
         return;
     const QByteArray bytes = EncodeCanvas(window, *format);
-    if (bytes.isEmpty() || !WriteFileBytes(path, bytes))
-        return;
+    if (bytes.isEmpty())
+        return reportFailure(path, QStringLiteral("头像未能生成"));
+    QString reason;
+    if (!WriteFileBytes(path, bytes, &reason))
+        return reportFailure(path, reason);
     ShowMessageBox(QStringLiteral("已成功生成铲影坊！"), QStringLiteral("信息："));
 }

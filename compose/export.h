@@ -9,7 +9,8 @@ class MainWindow;
 
 // An export button: asks for a name, captures the canvas and writes it under the name plus the
 // extension (".jpg", ".png" or ".Gif") in the format the extension names. Asks before replacing
-// an existing file; shows the success message only when the file was written.
+// an existing file; shows the success message only when the file was written, and a box naming
+// the file and the reason when it was not (the old file then stays as it was).
 void ExportAvatar(MainWindow &window, const QString &extension);
 
 // The canvas with everything over it, captured as a bitmap and encoded in the format; empty when

@@ -101,15 +101,28 @@ bool writeAll(QSaveFile &file, const QByteArray &bytes, QString *failure) {
 }
 } // namespace
 
+QString SaveTargetRefusal(const QString &path) {
+    const QFileInfo existing(path); // follows links: a dangling link names a file still to make
+    if (!existing.exists())
+        return {};
+    // The rename would put a plain file where the node was: as root, in place of /dev/null.
+    if (!existing.isFile())
+        return QStringLiteral("它不是普通文件");
+    // QSaveFile refuses a file that is not writable, but root may write any file: a file marked
+    // read-only (no write permission for its owner) is refused here for everyone.
+    if (!existing.permissions().testFlag(QFileDevice::WriteOwner))
+        return qt_error_string(EACCES);
+    return {};
+}
+
 bool WriteFileBytes(const QString &path, const QByteArray &bytes, QString *failure) {
     if (path.isEmpty())
         return failed(failure, qt_error_string(ENOENT));
-    // QSaveFile writes a temporary file beside the target and renames it only on commit; it also
-    // refuses to replace an existing file that is not writable. Root may write any file, so a
-    // file marked read-only (no write permission for its owner) is refused here as well.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.permissions().testFlag(QFileDevice::WriteOwner))
-        return failed(failure, qt_error_string(EACCES));
+    const QString refusal = SaveTargetRefusal(path);
+    if (!refusal.isEmpty())
+        return failed(failure, refusal);
+    // QSaveFile writes a temporary file beside the target and renames it over the target only on
+    // commit; for a link, beside and over the file the link names.
     QSaveFile file(path);
     // Unbuffered: a write the disk refuses fails here. Buffered, the last bytes would reach the
     // disk only inside commit(), which on Qt 6.4 ignores that failure and renames the short

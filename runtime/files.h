@@ -13,9 +13,15 @@ inline constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
 // Never shows a message. Paths starting with ":" name compiled-in resources.
 QByteArray ReadFileBytes(const QString &path);
 
+// Why a save may not write to path, or an empty text when it may: it names nothing yet, or a
+// regular file (through a link, too) that is not marked read-only. A folder, a FIFO, a device or
+// a socket is never replaced by a file, nor a read-only file, whoever runs the program.
+QString SaveTargetRefusal(const QString &path);
+
 // Creates or replaces the file with the byte set. True only when every byte reached the file and
 // it was committed; on any failure an existing file keeps its old contents and no temporary file
-// is left behind. An existing file marked read-only is never replaced, whoever runs the program.
+// is left behind. Nothing is written where SaveTargetRefusal refuses; a link to a regular file
+// stays a link, and the file it names receives the bytes.
 // On failure, failure (when given) receives the system's reason, in the program's language where
 // the toolkit has the text.
 bool WriteFileBytes(const QString &path, const QByteArray &bytes, QString *failure = nullptr);

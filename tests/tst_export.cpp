@@ -30,7 +30,11 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -40,7 +44,34 @@ const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
 const QString Caption = QStringLiteral("信息：");
 
 // What stands in the way of an export's write.
-enum class Obstacle { None, FolderBecomesFile, FolderHoldsName };
+enum class Obstacle {
+    None,
+    FolderBecomesFile,
+    FolderHoldsName,
+    FifoHoldsName,
+    DeviceHoldsName,
+    FolderWithoutWriteRight,
+};
+
+// The failed-save box for the file name, up to the reason.
+QString failurePrefix(const QString &fileName) {
+    return Caption + QStringLiteral("|无法保存“%1”：").arg(fileName);
+}
+
+// The kind of node at path, not following a link; 0 for nothing.
+mode_t nodeType(const QString &path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// A device node at path. Root makes its own null device there, so a save that wrongly replaced
+// the node replaces nothing of the system's; anyone else gets a link to /dev/null, which only
+// root could replace.
+bool makeDevice(const QString &path) {
+    if (geteuid() == 0)
+        return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    return QFile::link(QStringLiteral("/dev/null"), path);
+}
 
 // Answers the modal windows that appear while a handler runs, one step per window in order of
 // appearance, and records what each was. A window without a step left is recorded as unexpected
@@ -226,16 +257,18 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
 }
 
 QStringList entries(const QString &dir) {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    return QDir(dir).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-void checkSuccessLooks(QMessageBox *box, QStringList *faults) {
+// The success box, and the failure box in the same voice.
+void checkMessageLooks(QMessageBox *box, QStringList *faults) {
     if (box->icon() != QMessageBox::NoIcon)
-        *faults << QStringLiteral("success box has an icon");
+        *faults << QStringLiteral("message box has an icon");
     if (box->standardButtons() != QMessageBox::Ok)
-        *faults << QStringLiteral("success box has buttons other than OK");
+        *faults << QStringLiteral("message box has buttons other than OK");
     if (box->windowModality() != Qt::ApplicationModal)
-        *faults << QStringLiteral("success box is not application-modal");
+        *faults << QStringLiteral("message box is not application-modal");
 }
 } // namespace
 
@@ -265,14 +298,14 @@ private:
         return script.seen;
     }
 
-    ModalScript::Step acceptSuccess() {
+    ModalScript::Step acceptMessage() {
         return pressButton(QMessageBox::Ok,
-                           [this](QMessageBox *box) { checkSuccessLooks(box, &faults); });
+                           [this](QMessageBox *box) { checkMessageLooks(box, &faults); });
     }
 
     // One export that is expected to succeed without a replace question.
     void exportAs(const char *button, const QString &name) {
-        QCOMPARE(press(button, {confirmName(name), acceptSuccess()}),
+        QCOMPARE(press(button, {confirmName(name), acceptMessage()}),
                  QStringList({"dialog", Caption + u'|' + SuccessText}));
     }
 
@@ -518,7 +551,7 @@ private slots:
             confirmName(at("name")),
             pressButton(replace ? QMessageBox::Yes : QMessageBox::No, inspect)};
         if (replace)
-            steps << acceptSuccess();
+            steps << acceptMessage();
         const QStringList seen = press("按钮EX4", steps);
 
         QCOMPARE(seen.size(), replace ? 3 : 2);
@@ -544,45 +577,110 @@ private slots:
         QVERIFY(fileBytes(at("a.Gif.jpg")).startsWith("\xFF\xD8\xFF"));
     }
 
-    // A folder that cannot take the file: no file, no message. Root may write anywhere a
-    // permission would forbid, so the folders refuse by what they are.
+    // A name that cannot take the file: nothing written, nothing replaced, no question, and a
+    // box naming the file and the reason. Root may write anywhere a permission would forbid, so
+    // most of these refuse by what they are.
     void unwritableFolder_data() {
         QTest::addColumn<QString>("name"); // inside the temporary folder unless absolute
         QTest::addColumn<int>("obstacle");
         QTest::addColumn<QStringList>("left"); // what the temporary folder holds afterwards
+        QTest::addColumn<QString>("reason");   // null: whatever the system says, not empty
+        const QString notRegular = QStringLiteral("它不是普通文件");
         QTest::newRow("a kernel folder that takes no files")
-            << "/proc/avatar" << int(Obstacle::None) << QStringList();
+            << "/proc/avatar" << int(Obstacle::None) << QStringList() << QString();
         QTest::newRow("folder turned into a file after the dialog")
-            << "sub/avatar" << int(Obstacle::FolderBecomesFile) << QStringList({"sub"});
+            << "sub/avatar" << int(Obstacle::FolderBecomesFile) << QStringList({"sub"})
+            << qt_error_string(ENOTDIR);
         QTest::newRow("a folder holds the file's name")
-            << "avatar" << int(Obstacle::FolderHoldsName) << QStringList({"avatar.png"});
+            << "avatar" << int(Obstacle::FolderHoldsName) << QStringList({"avatar.png"})
+            << notRegular;
+        QTest::newRow("a FIFO holds the file's name") << "avatar" << int(Obstacle::FifoHoldsName)
+                                                      << QStringList({"avatar.png"}) << notRegular;
+        QTest::newRow("a device holds the file's name")
+            << "avatar" << int(Obstacle::DeviceHoldsName) << QStringList({"avatar.png"})
+            << notRegular;
+        QTest::newRow("a folder without the right to write")
+            << "locked/avatar" << int(Obstacle::FolderWithoutWriteRight) << QStringList({"locked"})
+            << qt_error_string(EACCES);
     }
 
     void unwritableFolder() {
         QFETCH(QString, name);
         QFETCH(int, obstacle);
         QFETCH(QStringList, left);
+        QFETCH(QString, reason);
         const QString path = QDir(folder->path()).absoluteFilePath(name);
         std::function<void()> onConfirmed;
-        if (Obstacle(obstacle) == Obstacle::FolderBecomesFile) {
+        switch (Obstacle(obstacle)) {
+        case Obstacle::None:
+            break;
+        case Obstacle::FolderBecomesFile:
             QVERIFY(QDir(folder->path()).mkdir("sub"));
             onConfirmed = [this] {
                 QDir(folder->path()).rmdir("sub");
                 writeBytes(at("sub"), "a file");
             };
-        } else if (Obstacle(obstacle) == Obstacle::FolderHoldsName) {
+            break;
+        case Obstacle::FolderHoldsName:
             QVERIFY(QDir(folder->path()).mkdir("avatar.png"));
+            break;
+        case Obstacle::FifoHoldsName:
+            QCOMPARE(mkfifo(QFile::encodeName(at("avatar.png")).constData(), 0600), 0);
+            break;
+        case Obstacle::DeviceHoldsName:
+            QVERIFY(makeDevice(at("avatar.png")));
+            break;
+        case Obstacle::FolderWithoutWriteRight:
+            if (geteuid() == 0)
+                QSKIP("root writes into a folder whatever its permissions say");
+            QVERIFY(QDir(folder->path()).mkdir("locked"));
+            QVERIFY(QFile::setPermissions(at("locked"), QFile::ReadOwner | QFile::ExeOwner));
+            break;
         }
-        QCOMPARE(press("按钮EX4", {confirmName(path, onConfirmed)}), QStringList({"dialog"}));
-        QVERIFY(!QFileInfo(path + ".png").isFile());
+        const mode_t before = nodeType(path + ".png");
+
+        const QStringList seen =
+            press("按钮EX4", {confirmName(path, onConfirmed), acceptMessage()});
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], QStringLiteral("dialog"));
+        QVERIFY2(seen[1].startsWith(failurePrefix("avatar.png")), qPrintable(seen[1]));
+        const QString given = seen[1].mid(failurePrefix("avatar.png").size());
+        QVERIFY2(reason.isNull() ? !given.isEmpty() : given == reason, qPrintable(given));
         QCOMPARE(entries(folder->path()), left);
+        QCOMPARE(nodeType(path + ".png"), before); // what stood there is still what it was
     }
 
-    // The disk refuses the file midway (file size limit): the old file keeps its bytes, no
-    // partial file is left and no success is claimed.
+    // A name that is a link to a file: the question names the link, the file it points to gets the
+    // picture, and the name stays a link.
+    void saveThroughLink() {
+        writeBytes(at("real.png"), "the previous avatar");
+        QVERIFY(QFile::link(at("real.png"), at("avatar.png")));
+        const QStringList seen = press(
+            "按钮EX4", {confirmName(at("avatar")), pressButton(QMessageBox::Yes), acceptMessage()});
+        QCOMPARE(seen.size(), 3);
+        QVERIFY2(seen[1].contains("avatar.png"), qPrintable(seen[1]));
+        QCOMPARE(seen[2], Caption + u'|' + SuccessText);
+        QCOMPARE(entries(folder->path()), QStringList({"avatar.png", "real.png"}));
+        QVERIFY(QFileInfo(at("avatar.png")).isSymLink());
+        QVERIFY(fileBytes(at("real.png")).startsWith("\x89PNG"));
+    }
+
+    // The disk takes only the first 4 KiB (a file-size limit; each canvas file is larger, and
+    // the GIF small enough to sit whole in a write buffer): the old file keeps its bytes, no
+    // partial file is left, and the box gives the system's reason instead of a success.
+    void writeFailingMidwayKeepsOldFile_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("按钮EX5 JPEG") << QByteArray("按钮EX5") << ".jpg";
+        QTest::newRow("按钮EX4 PNG") << QByteArray("按钮EX4") << ".png";
+        QTest::newRow("按钮EX6 GIF") << QByteArray("按钮EX6") << ".Gif";
+    }
+
     void writeFailingMidwayKeepsOldFile() {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, extension);
         const QByteArray old("the previous avatar");
-        writeBytes(at("name.png"), old);
+        writeBytes(at("name" + extension), old);
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -590,19 +688,23 @@ private slots:
         small.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const QStringList seen =
-            press("按钮EX4", {confirmName(at("name")), pressButton(QMessageBox::Yes)});
+            press(button.constData(),
+                  {confirmName(at("name")), pressButton(QMessageBox::Yes), acceptMessage()});
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
-        QCOMPARE(seen.size(), 2); // the dialog and the replace question, no success
-        QCOMPARE(entries(folder->path()), QStringList({"name.png"}));
-        QCOMPARE(fileBytes(at("name.png")), old);
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[2], failurePrefix("name" + extension) + qt_error_string(EFBIG));
+        QCOMPARE(entries(folder->path()), QStringList({"name" + extension}));
+        QCOMPARE(fileBytes(at("name" + extension)), old);
     }
 
-    // Nothing to capture: nothing written, nothing shown.
-    void failedCaptureShowsNothing() {
+    // Nothing to capture: nothing written, no success, and a box that says so.
+    void failedCaptureSaysSo() {
         control("图片框EX1")->resize(0, 0);
-        QCOMPARE(press("按钮EX6", {confirmName(at("avatar"))}), QStringList({"dialog"}));
+        const QStringList seen = press("按钮EX6", {confirmName(at("avatar")), acceptMessage()});
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[1].startsWith(failurePrefix("avatar.Gif")), qPrintable(seen[1]));
         QCOMPARE(entries(folder->path()), QStringList());
     }
 

@@ -1,3 +1,4 @@
+#include "runtime/files.h"
 #include "runtime/runtime.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@ private slots:
     void messageBoxButtons();
     void fileDialogLabels_data();
     void fileDialogLabels();
+    void saveFailureReason();
     void missingFileIsSkippedQuietly();
 
 private:
@@ -70,6 +72,19 @@ void TestQtTexts::fileDialogLabels() {
     auto *shown = dialog.findChild<QLabel *>(label);
     QVERIFY(shown);
     QCOMPARE(shown->text(), text);
+}
+
+// The reason a failed save gives, in the program's language where Qt has the text.
+void TestQtTexts::saveFailureReason() {
+    if (!installed())
+        QSKIP("qtbase_zh_CN.qm is not installed");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("avatar.png");
+    QVERIFY(WriteFileBytes(path, "old"));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    QString reason;
+    QVERIFY(!WriteFileBytes(path, "new", &reason));
+    QCOMPARE(reason, QStringLiteral("权限被拒绝"));
 }
 
 void TestQtTexts::missingFileIsSkippedQuietly() {

@@ -1,6 +1,6 @@
 // Bad pictures through every door of the program, and saving where the disk refuses: each box
 // shows the picture or nothing, no export carries memory that no file supplied, the program
-// keeps running, and a failed save leaves the old file as it was and says nothing.
+// keeps running, and a failed save leaves the old file as it was and says why.
 
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
@@ -32,6 +32,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,10 @@ using badpictures::Expect;
 namespace {
 
 const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
+
+QString FailureText(const QString &fileName, int error) {
+    return QStringLiteral("无法保存“%1”：%2").arg(fileName, qt_error_string(error));
+}
 
 QString CatalogueName(int i) {
     return QStringLiteral("挖掘机 (") + ToText(i) + QStringLiteral(").jpg");
@@ -198,7 +203,9 @@ private slots:
 
 private:
     void addCaseRows();
-    QStringList exportPng(MainWindow &window, const QString &pathWithoutExtension);
+    // Presses the export button (the PNG one when none is given) and answers what it opens.
+    QStringList exportAs(MainWindow &window, const QString &pathWithoutExtension,
+                         ButtonEx *button = nullptr);
     QString catalogueFolder() const { return run.path() + QStringLiteral("/images"); }
 
     QList<Case> corpus;
@@ -327,20 +334,30 @@ void TestRobustness::driverPhotoDoor() {
     QCOMPARE(Exported(*window), exported);
 }
 
-QStringList TestRobustness::exportPng(MainWindow &window, const QString &pathWithoutExtension) {
+QStringList TestRobustness::exportAs(MainWindow &window, const QString &pathWithoutExtension,
+                                     ButtonEx *button) {
     Answerer answerer(pathWithoutExtension);
-    QTest::mouseClick(window.exportPngButton, Qt::LeftButton);
+    QTest::mouseClick(button ? button : window.exportPngButton, Qt::LeftButton);
     return answerer.boxes;
 }
 
 void TestRobustness::saveOntoFullDisk_data() {
+    QTest::addColumn<int>("button"); // 0 JPEG, 1 PNG, 2 GIF
+    QTest::addColumn<QString>("extension");
     QTest::addColumn<bool>("replacing");
-    QTest::newRow("over an existing file") << true;
-    QTest::newRow("as a new file") << false;
+    const char *const buttons[] = {"JPEG", "PNG", "GIF"};
+    const char *const extensions[] = {".jpg", ".png", ".Gif"};
+    for (int b = 0; b < 3; ++b) {
+        QTest::addRow("%s over an existing file", buttons[b]) << b << extensions[b] << true;
+        QTest::addRow("%s as a new file", buttons[b]) << b << extensions[b] << false;
+    }
 }
 
-// A disk with no room left: the write fails, the old file stays, nothing is left behind, no box.
+// A disk with no room left: the write fails, the old file stays, nothing is left behind, and the
+// box gives the system's reason. The canvas's GIF is small enough to sit whole in a write buffer.
 void TestRobustness::saveOntoFullDisk() {
+    QFETCH(int, button);
+    QFETCH(QString, extension);
     QFETCH(bool, replacing);
     if (geteuid() != 0)
         QSKIP("Mounting a small tmpfs needs root; the full disk is not tried.");
@@ -353,9 +370,10 @@ void TestRobustness::saveOntoFullDisk() {
             "Could not mount a tmpfs here (no privilege for mounts); the full disk is not tried.");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
 
+    const QString name = QStringLiteral("avatar") + extension;
     const QByteArray old = PngOf(QImage(20, 20, QImage::Format_RGB32));
     if (replacing)
-        QVERIFY(WriteFileBytes(disk + QStringLiteral("/avatar.png"), old));
+        QVERIFY(WriteFileBytes(disk + u'/' + name, old));
     QFile filler(disk + QStringLiteral("/filler"));
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'x');
@@ -366,10 +384,13 @@ void TestRobustness::saveOntoFullDisk() {
     const std::unique_ptr<MainWindow> window(BuildMainWindow());
     QVERIFY(window);
     window->show();
-    QCOMPARE(exportPng(*window, disk + QStringLiteral("/avatar")), QStringList());
+    ButtonEx *const buttons[] = {window->exportJpgButton, window->exportPngButton,
+                                 window->exportGifButton};
+    QCOMPARE(exportAs(*window, disk + QStringLiteral("/avatar"), buttons[button]),
+             QStringList({FailureText(name, ENOSPC)}));
     if (replacing) {
-        QCOMPARE(Listing(disk), QStringList({"avatar.png", "filler"}));
-        QCOMPARE(ReadFileBytes(disk + QStringLiteral("/avatar.png")), old);
+        QCOMPARE(Listing(disk), QStringList({name, "filler"}));
+        QCOMPARE(ReadFileBytes(disk + u'/' + name), old);
     } else {
         QCOMPARE(Listing(disk), QStringList({"filler"}));
     }
@@ -388,7 +409,8 @@ void TestRobustness::saveOverReadOnlyFile() {
     const std::unique_ptr<MainWindow> window(BuildMainWindow());
     QVERIFY(window);
     window->show();
-    QCOMPARE(exportPng(*window, folder.path() + QStringLiteral("/avatar")), QStringList());
+    QCOMPARE(exportAs(*window, folder.path() + QStringLiteral("/avatar")),
+             QStringList({FailureText("avatar.png", EACCES)}));
     QCOMPARE(Listing(folder.path()), QStringList({"avatar.png"}));
     QCOMPARE(ReadFileBytes(path), old);
     QVERIFY(

@@ -155,6 +155,21 @@ void TestRuntime::writeFileBytes_data() {
         << dir.filePath("nowhere/a.bmp") << QByteArray() << QByteArray("x") << false;
     QTest::newRow("folder is a file")
         << dir.filePath("plain/a.bmp") << QByteArray() << QByteArray("x") << false;
+
+    // What is not a regular file stays as it is: a rename would put a plain file in its place.
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("fifo.bmp")).constData(), 0600), 0);
+    QVERIFY(QFile::link(dir.filePath("fifo.bmp"), dir.filePath("fifo link.bmp")));
+    QVERIFY(QDir(dir.path()).mkdir("folder.bmp"));
+    QVERIFY(QFile::link(dir.filePath("linked.bmp"), dir.filePath("link.bmp")));
+    QTest::newRow("over a FIFO") << dir.filePath("fifo.bmp") << QByteArray() << QByteArray("x")
+                                 << false;
+    QTest::newRow("over a link to a FIFO")
+        << dir.filePath("fifo link.bmp") << QByteArray() << QByteArray("x") << false;
+    QTest::newRow("over a folder")
+        << dir.filePath("folder.bmp") << QByteArray() << QByteArray("x") << false;
+    // The name stays a link; the file it names is replaced.
+    QTest::newRow("through a link to a file")
+        << dir.filePath("link.bmp") << QByteArray("old") << QByteArray("BMnew") << true;
 }
 
 void TestRuntime::writeFileBytes() {
@@ -167,16 +182,24 @@ void TestRuntime::writeFileBytes() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(old);
     }
+    const QFileInfo before(path);
+    const bool link = before.isSymLink();
+    const bool node = before.exists() && !before.isFile();
     QString reason;
     QCOMPARE(WriteFileBytes(path, bytes, &reason), ok);
     QCOMPARE(reason.isEmpty(), ok); // every failure says why
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), link);
     if (ok) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
     } else if (!path.isEmpty()) {
-        QVERIFY(!QFileInfo(path).isFile());
+        QVERIFY(!after.isFile());
+        QCOMPARE(after.exists(), node);
     }
+    if (link) // the file the link names holds the bytes, beside nothing left over
+        QCOMPARE(QFileInfo(after.symLinkTarget()).isFile(), ok);
 }
 
 // The disk takes only part of the bytes (a file-size limit stands in for a nearly full disk: the
