@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -44,7 +45,7 @@ void DecodeAhead(const QVector<PictureAhead> &pictures) {
         t.entries.push_back({p.bytes, p.scaledSize, p.uses, (*promises)[i].get_future().share()});
     }
     t.pending = true;
-    t.launchers.emplace_back([pictures, promises] {
+    auto decodeAll = [pictures, promises] {
         RunInParallel(int(pictures.size()), [&](int i) {
             try {
                 (*promises)[i].set_value(
@@ -54,7 +55,13 @@ void DecodeAhead(const QVector<PictureAhead> &pictures) {
                 (*promises)[i].set_exception(std::current_exception());
             }
         });
-    });
+    };
+    try {
+        t.launchers.emplace_back(std::move(decodeAll));
+    } catch (const std::system_error &) {
+        // No thread to be had: the promises go unkept with the launcher, so each picture reads
+        // as not decoded ahead and is decoded where it is shown.
+    }
 }
 
 std::optional<QImage> TakeDecodedAhead(const QByteArray &bytes, QSize scaledSize) {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -34,8 +35,15 @@ void RunInParallel(int count, const std::function<void(int)> &work) {
     std::vector<std::thread> helpers;
     const int extra = std::min(count, cores) - 1;
     helpers.reserve(size_t(extra));
-    for (int t = 0; t < extra; ++t)
-        helpers.emplace_back(drain);
+    for (int t = 0; t < extra; ++t) {
+        try {
+            helpers.emplace_back(drain);
+        } catch (const std::system_error &) {
+            // No thread to be had (no room for its stack, a process limit): the threads that
+            // started and this one share the work.
+            break;
+        }
+    }
     drain();
     for (std::thread &helper : helpers)
         helper.join();

@@ -1,5 +1,6 @@
 #include "runtime/runtime.h"
 
+#include "runtime/application.h"
 #include "runtime/exitroutine.h"
 #include "runtime/fatal.h"
 #include "runtime/rundirectory.h"
@@ -16,7 +17,7 @@ bool LoadQtChineseTexts(QTranslator &translator, const QString &directory) {
     return translator.load(QStringLiteral("qtbase_zh_CN"), directory);
 }
 
-Runtime::Runtime(int &argc, char **argv) : app(new QApplication(argc, argv)) {
+Runtime::Runtime(int &argc, char **argv) : app(MakeApplication(argc, argv)) {
     InstallOutOfMemoryHandler();
     SetRunDirectory(QCoreApplication::applicationDirPath());
     QDir::setCurrent(QCoreApplication::applicationDirPath());

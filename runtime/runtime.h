@@ -7,9 +7,9 @@
 class QApplication;
 
 // The runtime's start-up and shut-down around the program: the toolkit, the program's directory
-// as working directory, the fatal path for failed allocations, Qt's own dialog texts in
-// Simplified Chinese. exec() runs the message loop and then the exit routine, while the toolkit
-// is still up.
+// as working directory, the fatal path for failed allocations (in event handlers too), Qt's own
+// dialog texts in Simplified Chinese. exec() runs the message loop and then the exit routine,
+// while the toolkit is still up.
 class Runtime {
 public:
     Runtime(int &argc, char **argv);

@@ -9,25 +9,47 @@
 //                      with its close button
 // about-then-main-esc  the same, closing the about window with Esc
 // fatal                reports a fatal error once the catalogue is loaded and accepts the box
+// photo-without-memory chooses a 500 MB photo with little address space left, then closes the
+//                      main window
+// handler-without-memory
+//                      an event handler outside picture work fails to allocate, with little
+//                      address space left; accepts the box that follows
+// failure-during-report
+//                      as handler-without-memory, but an allocation fails again while the box
+//                      is up, instead of anyone accepting it
+// starved-start        closes the main window, in a process started where a thread with the
+//                      default stack cannot be had (run it with a stack limit larger than the
+//                      address-space limit); Qt's own pool gets threads of a small stack, as
+//                      Qt 6.4's pool waits for ever on a thread that failed to start
 //
 // Progress goes to stderr as lines starting with "driver: ".
 
 #include "app/startprogram.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
+#include "pack/pictureex.h"
 #include "runtime/fatal.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <system_error>
+#include <thread>
 
 namespace {
 const char *scenario = "";
@@ -92,7 +114,8 @@ void AboutThenMain(bool escape) {
     });
 }
 
-void FatalAfterCatalogue() {
+// Accepts every message box from now on: the fatal error box, when it comes.
+void AcceptBoxes() {
     auto *accept = new QTimer(QCoreApplication::instance());
     QObject::connect(accept, &QTimer::timeout, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -101,26 +124,121 @@ void FatalAfterCatalogue() {
         }
     });
     accept->start(10);
+}
+
+void FatalAfterCatalogue() {
+    AcceptBoxes();
     Say("reporting a fatal error");
     ReportFatalError(QStringLiteral("driver: scripted fatal error"));
+}
+
+// Leaves the process this much address space beyond what it has mapped now.
+void LimitAddressSpace(qint64 headroom) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    qint64 mappedKiB = 0;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:"))
+                mappedKiB = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    const rlimit limit{rlim_t(mappedKiB * 1024 + headroom), RLIM_INFINITY};
+    if (mappedKiB == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        Say("could not limit the address space");
+}
+
+constexpr qint64 MiB = 1024 * 1024;
+
+void PhotoWithoutMemory() {
+    MainWindow *main = FindWindow<MainWindow>();
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.jpg"));
+    QFile photo(path);
+    if (!main || !photo.open(QIODevice::WriteOnly) || !photo.write("\xFF\xD8\xFF\xE0") ||
+        !photo.resize(500 * MiB)) {
+        Say("no window or no photo");
+        return;
+    }
+    photo.close();
+    // Answers the open dialog with the photo.
+    auto *answer = new QTimer(QCoreApplication::instance());
+    QObject::connect(answer, &QTimer::timeout, [answer, path] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            answer->deleteLater();
+        }
+    });
+    answer->start(10);
+    LimitAddressSpace(256 * MiB);
+    Say("choosing a 500 MB photo");
+    QTest::mouseClick(main->changeDriverButton, Qt::LeftButton);
+    if (main->driverPhoto->pictureBytes().isEmpty() && main->driverPhoto->picture().isNull() &&
+        main->driverPreview->pictureBytes().isEmpty())
+        Say("photo refused, program running");
+    CloseMain();
+}
+
+void HandlerWithoutMemory() {
+    AcceptBoxes();
+    LimitAddressSpace(256 * MiB);
+    Say("allocating more than is left");
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        const QByteArray block(qsizetype(1024) * MiB, '\0');
+        Say(block.isEmpty() ? "allocation gave nothing" : "allocation succeeded");
+    });
+}
+
+void FailureDuringReport() {
+    auto *again = new QTimer(QCoreApplication::instance());
+    QObject::connect(again, &QTimer::timeout, [] {
+        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            Say("allocating more than is left while the box is up");
+            const QByteArray block(qsizetype(1024) * MiB, '\0');
+        }
+    });
+    again->start(10);
+    LimitAddressSpace(256 * MiB);
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [] { const QByteArray block(qsizetype(1024) * MiB, '\0'); });
+}
+
+// Before the program starts: Qt's pool threads get a stack that fits, and the log says whether a
+// thread with the default stack can start at all.
+void StarveThreads() {
+    QThreadPool::globalInstance()->setStackSize(uint(MiB));
+    try {
+        std::thread([] {}).join();
+        Say("a thread started");
+    } catch (const std::system_error &) {
+        Say("no thread can start");
+    }
 }
 
 const struct {
     const char *name;
     void (*run)();
+    void (*prepare)() = nullptr; // as the application object is made
 } scenarios[] = {
     {"close-main", CloseMain},
     {"esc-main", EscInMain},
     {"about-then-main", [] { AboutThenMain(false); }},
     {"about-then-main-esc", [] { AboutThenMain(true); }},
     {"fatal", FatalAfterCatalogue},
+    {"photo-without-memory", PhotoWithoutMemory},
+    {"handler-without-memory", HandlerWithoutMemory},
+    {"failure-during-report", FailureDuringReport},
+    {"starved-start", CloseMain, StarveThreads},
 };
 
 void (*chosen)() = nullptr;
+void (*prepare)() = nullptr;
 
 // Runs as the application object is made, before the program opens its main window: the
 // scenario itself waits for the event loop.
 void ScheduleScenario() {
+    if (prepare)
+        prepare();
     Then([] {
         Say(scenario);
         chosen();
@@ -133,6 +251,7 @@ int main(int argc, char **argv) {
         if (argc > 1 && std::strcmp(argv[1], s.name) == 0) {
             scenario = s.name;
             chosen = s.run;
+            prepare = s.prepare;
         }
     }
     if (!chosen) {

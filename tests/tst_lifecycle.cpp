@@ -3,6 +3,19 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/resource.h>
+
+namespace {
+// How the run is starved of memory.
+enum class Starved {
+    No,
+    Later,       // the scenario limits the address space itself, once the window is up
+    ThreadStack, // from the start, no thread with the default stack fits in the address space
+};
+
+constexpr rlim_t GiB = rlim_t(1) << 30;
+} // namespace
+
 class TestLifecycle : public QObject {
     Q_OBJECT
 
@@ -14,32 +27,66 @@ private slots:
 void TestLifecycle::waysOut_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("main window closed") << "close-main" << 0;
-    QTest::newRow("Esc in an edit box") << "esc-main" << 0;
-    QTest::newRow("main closed, then about") << "about-then-main" << 0;
-    QTest::newRow("fatal error") << "fatal" << 255;
+    QTest::addColumn<int>("starved");
+    QTest::addColumn<QString>("line"); // the driver's line that shows the scenario went its way
+    QTest::newRow("main window closed") << "close-main" << 0 << int(Starved::No) << QString();
+    QTest::newRow("Esc in an edit box") << "esc-main" << 0 << int(Starved::No) << QString();
+    QTest::newRow("main closed, then about")
+        << "about-then-main" << 0 << int(Starved::No) << QString();
+    QTest::newRow("fatal error") << "fatal" << 255 << int(Starved::No)
+                                 << "accepting the fatal error box";
+    // Picture work refuses what does not fit; anything else that does not fit is fatal.
+    QTest::newRow("photo too big for the memory left")
+        << "photo-without-memory" << 0 << int(Starved::Later) << "photo refused, program running";
+    QTest::newRow("handler without memory")
+        << "handler-without-memory" << 255 << int(Starved::Later)
+        << "accepting the fatal error box";
+    QTest::newRow("no memory while the fatal box is up")
+        << "failure-during-report" << 255 << int(Starved::Later)
+        << "allocating more than is left while the box is up";
+    QTest::newRow("no stack for a worker thread")
+        << "starved-start" << 0 << int(Starved::ThreadStack) << "no thread can start";
 }
 
 void TestLifecycle::waysOut() {
     QFETCH(QString, scenario);
     QFETCH(int, exitCode);
+    QFETCH(int, starved);
+    QFETCH(QString, line);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer maps terabytes of shadow memory and aborts on a failed allocation itself.
+    if (Starved(starved) != Starved::No)
+        QSKIP("an address-space limit cannot be combined with AddressSanitizer");
+#endif
 
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_LOGGING_RULES", "chanyingfang.lifecycle.info=true");
     program.setProcessEnvironment(env);
+    if (Starved(starved) == Starved::ThreadStack) {
+        // A thread's default stack is the stack limit, here more than the whole address space;
+        // the program itself needs less than half of that space.
+        program.setChildProcessModifier([] {
+            const rlimit stack{4 * GiB, RLIM_INFINITY};
+            const rlimit space{3 * GiB, RLIM_INFINITY};
+            setrlimit(RLIMIT_STACK, &stack);
+            setrlimit(RLIMIT_AS, &space);
+        });
+    }
     program.start(LIFECYCLE_DRIVER, {scenario});
     QVERIFY2(program.waitForFinished(30000), "the program did not end");
     const QString log = QString::fromUtf8(program.readAllStandardError());
 
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(log));
     QCOMPARE(program.exitCode(), exitCode);
+    if (!line.isEmpty())
+        QVERIFY2(log.contains("driver: " + line), qPrintable(log));
     // The default catalogue stored its 12 elements before the routine released them.
     QCOMPARE(log.count("releasing the picture store: 12 byte sets"), 1);
-    if (scenario == "fatal") {
+    if (exitCode == 255) {
         // The report comes first, then the routine.
-        QVERIFY(log.indexOf("accepting the fatal error box") < log.indexOf("releasing"));
+        QVERIFY(log.indexOf("chanyingfang: fatal error") < log.indexOf("releasing"));
     }
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+// The toolkit's application object with one addition: an allocation that fails in an event
+// handler, and that the handler does not refuse itself, takes the fatal path (box, exit routine,
+// exit status 255). The toolkit cannot carry an exception through its event loop: unhandled, it
+// would end the process with SIGABRT, skipping both.
+std::unique_ptr<QApplication> MakeApplication(int &argc, char **argv);
