@@ -4,6 +4,7 @@
 #include "runtime/text.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,9 +123,14 @@ void TestRuntime::readFileBytes_data() {
     QFile arguments("/proc/self/cmdline");
     QVERIFY(arguments.open(QIODevice::ReadOnly));
     QTest::newRow("file of size 0 that ends") << arguments.fileName() << arguments.readAll();
-    QFile resource(":/pictures/app_icon.png");
-    QVERIFY(resource.open(QIODevice::ReadOnly));
-    QTest::newRow("compiled-in resource") << resource.fileName() << resource.readAll();
+    // Any compiled-in file will do: this layer has none of its own, the toolkit's libraries have.
+    for (QDirIterator it(":", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile resource(it.next());
+        if (resource.size() > 0 && resource.open(QIODevice::ReadOnly)) {
+            QTest::newRow("compiled-in resource") << resource.fileName() << resource.readAll();
+            break;
+        }
+    }
     if (geteuid() != 0) // root reads whatever the permissions say
         QTest::newRow("not readable") << dir.filePath("locked.bin") << QByteArray();
 }
