@@ -46,6 +46,7 @@ bool mayReplace(QWidget *owner, const QString &path) {
     box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
 }
+
 // A save that failed says so: otherwise it would look exactly like one that worked.
 void reportFailure(const QString &path, const QString &reason) {
     ShowMessageBox(QStringLiteral("无法保存“%1”：%2").arg(QFileInfo(path).fileName(), reason),
