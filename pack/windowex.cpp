@@ -242,11 +242,13 @@ void WindowEx::updateMask() {
     if (!top || !stored.Layered)
         return;
     // Fully transparent pixels of the composed window let presses through to what lies behind,
-    // as a per-pixel transparent window does; the mask cuts them out of the window's shape.
+    // as a per-pixel transparent window does; the mask cuts them out of the window's shape. It is
+    // taken from what is drawn now, past the current mask, so a plate that a control shows in
+    // one of its states widens the shape while it shows, and only then.
     QImage composed(top->size(), QImage::Format_ARGB32_Premultiplied);
     composed.fill(Qt::transparent);
     renderingMask = true;
-    top->render(&composed, QPoint(), QRegion(), QWidget::DrawChildren);
+    top->render(&composed, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     renderingMask = false;
     const QRegion shape = SkinWindowRegion(top->size(), skinGeometry().cornerRadius);
     const QRegion visible = VisiblePixelRegion(composed);
