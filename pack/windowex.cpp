@@ -1,6 +1,7 @@
 #include "pack/windowex.h"
 
 #include "pack/fonts.h"
+#include "pack/windowexcompositing.h"
 #include "pictures/decode.h"
 
 #include <QBitmap>
@@ -126,6 +127,10 @@ void WindowEx::paintEvent(QPaintEvent *) {
     const qreal ratio = devicePixelRatioF();
     if (surface.isNull() || surface.size() != size() * ratio || surface.devicePixelRatio() != ratio)
         rebuildSurface(ratio);
+    // The units above paint over this ground too, so the whole window comes out blended over
+    // white; the mask is still taken from the translucent drawing.
+    if (blendOverWhite && !renderingMask)
+        painter.fillRect(rect(), Qt::white);
     painter.drawPixmap(0, 0, surface);
     buttons.draw(painter);
     if (stored.Layered)
@@ -358,9 +363,24 @@ void WindowEx::leaveEvent(QEvent *event) {
 }
 
 bool WindowEx::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == parent() && event->type() == QEvent::Resize)
-        coverParent();
+    if (watched == parent()) {
+        if (event->type() == QEvent::Resize)
+            coverParent();
+        // Asked when the window shows and each time it becomes active, so a compositor started
+        // or stopped meanwhile is followed by the next click on the window.
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+            checkCompositing();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void WindowEx::checkCompositing() {
+    QWidget *top = parentWidget();
+    const bool blend = stored.Layered && top && !DesktopCompositesWindows(*top);
+    if (blend == blendOverWhite)
+        return;
+    blendOverWhite = blend;
+    update();
 }
 
 bool WindowEx::event(QEvent *event) {

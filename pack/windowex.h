@@ -61,6 +61,7 @@ private:
     void paintTitle(QPainter &painter) const;
     void scheduleMask();
     void updateMask();
+    void checkCompositing();
     void beginMove(QPointF globalPoint);
     void perform(ControlButtonAction action);
 
@@ -77,6 +78,9 @@ private:
     QPoint handMoveOffset; // pointer's global position minus the window's position
     bool maskPending = false;
     bool renderingMask = false;
+    // A layered window on a desktop that does not composite: its pixels are blended over white
+    // before the system gets them, and only the fully transparent ones are cut by the mask.
+    bool blendOverWhite = false;
 };
 
 // The region of a skinned window: its rectangle with each corner cut by a step of cornerRadius

@@ -59,8 +59,6 @@ private slots:
     void linkButtonsLieOnTheirCaptionLines();
     void logoIsFittedIntoItsBox();
     void linkButtonsShowOnlyTheirCaptionWhenNormal();
-    void platesCoverTheirButtons_data();
-    void platesCoverTheirButtons();
     void loadWindowOwnerAndDialogMode();
     void programEndsWhenTheLastWindowCloses_data();
     void programEndsWhenTheLastWindowCloses();
@@ -462,95 +460,6 @@ void TestAbout::linkButtonsShowOnlyTheirCaptionWhenNormal() {
         }
         QVERIFY(InkLeft(RenderOnWhite(button)) > 0); // the caption is drawn
     }
-}
-
-namespace {
-// The window's surface as it is handed to the window system (the offscreen platform's backing
-// store), unpremultiplied.
-QImage Surface(QWidget *window) {
-    return window->screen()
-        ->grabWindow(window->winId())
-        .toImage()
-        .convertToFormat(QImage::Format_ARGB32);
-}
-
-int Area(const QRegion &region) {
-    int area = 0;
-    for (const QRect &r : region)
-        area += r.width() * r.height();
-    return area;
-}
-} // namespace
-
-void TestAbout::platesCoverTheirButtons_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("press");
-    QTest::addColumn<QColor>("plate");
-    const QColor hot(255, 255, 255, 153);
-    const QColor pressed(174, 174, 174, 152);
-    for (const char *name : {"按钮EX7", "按钮EX2", "按钮EX1", "按钮EX3"}) {
-        QTest::addRow("%s hot", name) << name << false << hot;
-        QTest::addRow("%s pressed", name) << name << true << pressed;
-    }
-}
-
-void TestAbout::platesCoverTheirButtons() {
-    QFETCH(QString, button);
-    QFETCH(bool, press);
-    QFETCH(QColor, plate);
-    AboutWindow *about = clickAbout(main);
-    QVERIFY(about);
-    QVERIFY(QTest::qWaitForWindowExposed(about));
-    auto *control = about->findChild<ButtonEx *>(button);
-    const QRect rect = control->geometry();
-    QTRY_VERIFY(!about->mask().isEmpty());
-    const QImage rest = Surface(about);
-
-    // The pointer comes in over the caption, where the window has pixels at rest.
-    QWindow *handle = about->windowHandle();
-    const QPointF centre = QRectF(rect).center();
-    QEnterEvent enter(centre, centre, about->mapToGlobal(centre));
-    QCoreApplication::sendEvent(handle, &enter);
-    QTest::mouseMove(handle, rect.center());
-    if (press)
-        QTest::mousePress(handle, Qt::LeftButton, {}, rect.center());
-    QCOMPARE(control->look(), press ? PointerState::Pressed : PointerState::Hot);
-    // The window's shape and its surface follow the plate over the whole button.
-    QTRY_VERIFY2((QRegion(rect) - about->mask()).isEmpty(),
-                 qPrintable(QStringLiteral("%1 of %2 pixels cut from the window's shape")
-                                .arg(Area(QRegion(rect) - about->mask()))
-                                .arg(rect.width() * rect.height())));
-    const QImage shown = Surface(about);
-    int wrong = 0;
-    QString first;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb now = shown.pixel(x, y);
-            // Where the window was clear, the plate alone; elsewhere it lies under the caption.
-            const bool clear = qAlpha(rest.pixel(x, y)) == 0;
-            const bool plateShown = clear ? qAbs(qAlpha(now) - plate.alpha()) <= 3 &&
-                                                qAbs(qRed(now) - plate.red()) <= 3 &&
-                                                qAbs(qGreen(now) - plate.green()) <= 3 &&
-                                                qAbs(qBlue(now) - plate.blue()) <= 3
-                                          : qAlpha(now) >= plate.alpha() - 3;
-            if (!plateShown && wrong++ == 0)
-                first = QStringLiteral("%1,%2 is %3")
-                            .arg(x)
-                            .arg(y)
-                            .arg(QColor::fromRgba(now).name(QColor::HexArgb));
-        }
-    }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 of %2 pixels show no plate, first %3")
-                                        .arg(wrong)
-                                        .arg(rect.width() * rect.height())
-                                        .arg(first)));
-
-    // The pointer leaves (a held button is let go off it): the plate and its shape go again.
-    QTest::mouseMove(handle, QPoint(60, 150));
-    if (press)
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(60, 150));
-    QCOMPARE(control->look(), PointerState::Normal);
-    QTRY_VERIFY(!(QRegion(rect) - about->mask()).isEmpty());
 }
 
 void TestAbout::loadWindowOwnerAndDialogMode() {

@@ -7,8 +7,10 @@
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "app/startprogram.h"
+#include "pack/buttonex.h"
 #include "pack/fonts.h"
 #include "pack/windowex.h"
+#include "pack/windowexcompositing.h"
 #include "pictures/decode.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
@@ -17,6 +19,7 @@
 #include "ui/windowskins.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -108,6 +111,44 @@ AboutWindow *showAboutWindow() {
     about->show();
     return QTest::qWaitForWindowExposed(about) ? about : nullptr;
 }
+
+// The window as it is drawn for the window system, with its alpha (the offscreen platform's own
+// surface has none): the window and its units painted over nothing, within the window's shape.
+QImage surfaceOf(QWidget *window) {
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The pixels handed to the offscreen platform, which keeps no alpha: what a desktop that does
+// not composite shows of them.
+QImage rawPixels(QWidget *window) {
+    QPaintDevice *device = window->backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return QImage();
+    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+int area(const QRegion &region) {
+    int pixels = 0;
+    for (const QRect &rect : region)
+        pixels += rect.width() * rect.height();
+    return pixels;
+}
+
+// The pointer comes into the window at point, as the window system would bring it.
+void pointerInto(QWidget *window, QPoint point) {
+    const QPointF at(point);
+    QEnterEvent enter(at, at, window->mapToGlobal(at));
+    QCoreApplication::sendEvent(window->windowHandle(), &enter);
+    QTest::mouseMove(window->windowHandle(), point);
+}
+
+// The part of rect that the window's shape cuts away.
+QRegion cutFrom(const QWidget &window, const QRect &rect) {
+    return QRegion(rect) - window.mask();
+}
 } // namespace
 
 class SkinFrameTest : public QObject {
@@ -141,6 +182,9 @@ private slots:
 
     void aboutWindowWearsItsSkin();
     void aboutWindowLayered();
+    void platesCoverTheirButtons_data();
+    void platesCoverTheirButtons();
+    void aboutWindowWithoutCompositing();
     void windowRegionCorners();
 
 private:
@@ -155,6 +199,7 @@ void SkinFrameTest::initTestCase() {
 }
 
 void SkinFrameTest::cleanup() {
+    SetDesktopCompositingOverride(std::nullopt);
     for (QWidget *widget : QApplication::topLevelWidgets())
         delete widget;
 }
@@ -581,6 +626,128 @@ void SkinFrameTest::aboutWindowLayered() {
     QVERIFY(!mask.contains(QPoint(0, 0)));
     QVERIFY(!mask.contains(QPoint(325, 301)));
     QVERIFY(mask.contains(QPoint(160, 300))); // the bottom rim
+}
+
+void SkinFrameTest::platesCoverTheirButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<QColor>("plate");
+    const QColor hot(255, 255, 255, 153);
+    const QColor pressed(174, 174, 174, 152);
+    for (const char *name : {"按钮EX7", "按钮EX2", "按钮EX1", "按钮EX3"}) {
+        QTest::addRow("%s hot", name) << name << false << hot;
+        QTest::addRow("%s pressed", name) << name << true << pressed;
+    }
+}
+
+void SkinFrameTest::platesCoverTheirButtons() {
+    QFETCH(QString, button);
+    QFETCH(bool, press);
+    QFETCH(QColor, plate);
+    AboutWindow *about = showAboutWindow();
+    QVERIFY(about);
+    auto *control = about->findChild<ButtonEx *>(button);
+    const QRect rect = control->geometry();
+    QTRY_VERIFY(!about->mask().isEmpty());
+    const QImage rest = surfaceOf(about);
+
+    // The pointer comes in over the caption, where the window has pixels at rest.
+    pointerInto(about, rect.center());
+    if (press)
+        QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(control->look(), press ? PointerState::Pressed : PointerState::Hot);
+    // The window's shape and its surface follow the plate over the whole button.
+    QTRY_VERIFY2(cutFrom(*about, rect).isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 pixels cut from the window's shape")
+                                .arg(area(cutFrom(*about, rect)))
+                                .arg(area(rect))));
+    const QImage shown = surfaceOf(about);
+    int wrong = 0;
+    QString first;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb now = shown.pixel(x, y);
+            // Where the window was clear, the plate alone; elsewhere it lies under the caption.
+            const bool plateShown =
+                qAlpha(rest.pixel(x, y)) == 0
+                    ? near(now, plate.rgb()) && qAbs(qAlpha(now) - plate.alpha()) <= 3
+                    : qAlpha(now) >= plate.alpha() - 3;
+            if (!plateShown && wrong++ == 0)
+                first = QStringLiteral("%1,%2 is %3")
+                            .arg(x)
+                            .arg(y)
+                            .arg(QColor::fromRgba(now).name(QColor::HexArgb));
+        }
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 of %2 pixels show no plate, first %3")
+                                        .arg(wrong)
+                                        .arg(area(rect))
+                                        .arg(first)));
+
+    // The pointer leaves (a held button is let go off it): the plate and its shape go again.
+    QTest::mouseMove(about->windowHandle(), QPoint(60, 150));
+    if (press)
+        QTest::mouseRelease(about->windowHandle(), Qt::LeftButton, {}, QPoint(60, 150));
+    QCOMPARE(control->look(), PointerState::Normal);
+    QTRY_VERIFY(!cutFrom(*about, rect).isEmpty());
+}
+
+void SkinFrameTest::aboutWindowWithoutCompositing() {
+    // The same window, with the hot plate of a link, on a desktop that composites and on one
+    // that does not.
+    QImage surfaces[2];
+    QImage handed[2];
+    QRegion masks[2];
+    for (const bool composites : {true, false}) {
+        SetDesktopCompositingOverride(composites);
+        std::unique_ptr<AboutWindow> about(showAboutWindow());
+        QVERIFY(about);
+        QTRY_VERIFY(!about->mask().isEmpty());
+        const QRect link = about->spaceButton->geometry();
+        pointerInto(about.get(), link.center());
+        QTRY_VERIFY(cutFrom(*about, link).isEmpty());
+        surfaces[composites] = surfaceOf(about.get());
+        handed[composites] = rawPixels(about.get());
+        masks[composites] = about->mask();
+    }
+    const QImage &blended = surfaces[false];
+    const QImage &translucent = surfaces[true];
+    // Only the fully transparent pixels are cut away, in both.
+    QCOMPARE(masks[false], masks[true]);
+
+    // With a compositor the halos and the plate stay translucent; without one every pixel the
+    // window keeps is opaque, the translucent drawing laid over white, and so are the pixels
+    // handed to the system.
+    int faint = 0;
+    int wrong = 0;
+    QString first;
+    for (const QRect &rect : masks[true]) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb over = translucent.pixel(x, y);
+                const QRgb premultiplied = qPremultiply(over);
+                const int clear = 255 - qAlpha(over);
+                const QRgb onWhite =
+                    qRgb(qRed(premultiplied) + clear, qGreen(premultiplied) + clear,
+                         qBlue(premultiplied) + clear);
+                const QRgb shown = blended.pixel(x, y);
+                faint += qAlpha(over) > 0 && qAlpha(over) < 255;
+                const bool right = qAlpha(shown) == 255 && near(shown, onWhite, 2) &&
+                                   near(handed[false].pixel(x, y), onWhite, 2);
+                if (!right && wrong++ == 0)
+                    first = QStringLiteral("%1,%2 is %3 for %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(QColor::fromRgba(shown).name(QColor::HexArgb))
+                                .arg(QColor::fromRgba(over).name(QColor::HexArgb));
+            }
+        }
+    }
+    QVERIFY2(faint > 1000, qPrintable(QString::number(faint)));
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels, first %2").arg(wrong).arg(first)));
+    // So the plate shows white and the caption of 关闭 stays black on a light halo.
+    QVERIFY(near(blended.pixel(85, 198), qRgb(255, 255, 255)));
+    QVERIFY(darkestGrey(blended, QRect(269, 24, 32, 24)) < 60);
 }
 
 void SkinFrameTest::windowRegionCorners() {
