@@ -23,6 +23,11 @@ void ButtonEx::setTextColor(const QColor &color) {
     update();
 }
 
+void ButtonEx::setCaptionBaseline(std::optional<qreal> pixelsFromTop) {
+    caption.setBaseline(pixelsFromTop);
+    update();
+}
+
 bool ButtonEx::event(QEvent *event) {
     const PointerState::Outcome outcome = pointer.handle(*this, *event);
     if (outcome.lookChanged)

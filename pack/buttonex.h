@@ -19,6 +19,9 @@ public:
     // State images in the order normal, hot, pressed; an empty state draws only the caption.
     void setSkin(const Skin &skin);
     void setTextColor(const QColor &color);
+    // Where the caption's baseline lies, in pixels below the button's top, instead of the
+    // caption being centred; std::nullopt centres it again.
+    void setCaptionBaseline(std::optional<qreal> pixelsFromTop);
 
     PointerState::Look look() const { return pointer.look(); }
     const CaptionText &captionText() const { return caption; }

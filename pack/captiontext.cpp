@@ -36,7 +36,7 @@ QRect devicePixels(const QRect &logical, qreal ratio) {
 class CaptionLayout {
 public:
     CaptionLayout(const QString &text, const QFont &font, int flags, const QRect &box,
-                  QPaintDevice *device)
+                  QPaintDevice *device, std::optional<qreal> baseline = std::nullopt)
         : layout(displayText(text), font, device), box(box), flags(flags) {
         const bool wrap = flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
         QTextOption option;
@@ -67,7 +67,9 @@ public:
         layout.endLayout();
 
         qreal left = 0;
-        if (flags & Qt::AlignBottom)
+        if (baseline && layout.lineCount() > 0)
+            offset = firstLineOffset(*baseline, QFontMetricsF(font, device));
+        else if (flags & Qt::AlignBottom)
             offset = box.height() - height;
         else if (flags & Qt::AlignVCenter)
             offset = (box.height() - height) / 2;
@@ -80,6 +82,13 @@ public:
 
     // The box the text fills, as QPainter::drawText reports it.
     QRect bounds() const { return textBounds; }
+
+    std::optional<qreal> baseline(int line) const {
+        if (line < 0 || line >= layout.lineCount())
+            return std::nullopt;
+        const QTextLine drawn = layout.lineAt(line);
+        return box.y() + offset + drawn.y() + drawn.ascent();
+    }
 
     void draw(QImage &target, const QColor &color) const {
         QPainter painter(&target);
@@ -98,6 +107,15 @@ public:
     }
 
 private:
+    // The offset that puts the first line's baseline there, or higher where the ink of its
+    // glyphs below the baseline would otherwise leave the box.
+    qreal firstLineOffset(qreal baseline, const QFontMetricsF &metrics) const {
+        const QTextLine first = layout.lineAt(0);
+        const QString glyphs = layout.text().mid(first.textStart(), first.textLength());
+        const qreal below = std::max<qreal>(0, metrics.tightBoundingRect(glyphs).bottom());
+        return std::min(baseline, box.height() - below) - first.ascent();
+    }
+
     // As drawText reads text: a line feed breaks the line, a carriage return is a blank.
     static QString displayText(QString text) {
         for (QChar &c : text) {
@@ -137,12 +155,12 @@ void drawHalo(QImage &target, const CaptionLayout &caption) {
 } // namespace
 
 QImage RenderCaption(const QString &text, const QFont &font, const QColor &color, int flags,
-                     QSize size, qreal ratio, bool halo) {
+                     QSize size, qreal ratio, bool halo, std::optional<qreal> baseline) {
     const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
     QImage image = blankImage(pixels, ratio);
     if (text.isEmpty() || size.isEmpty())
         return image;
-    const CaptionLayout caption(text, font, flags, QRect(QPoint(0, 0), size), &image);
+    const CaptionLayout caption(text, font, flags, QRect(QPoint(0, 0), size), &image, baseline);
     if (halo)
         drawHalo(image, caption);
     caption.draw(image, color);
@@ -176,13 +194,25 @@ void CaptionText::setHalo(bool on) {
     withHalo = on;
 }
 
+void CaptionText::setBaseline(std::optional<qreal> pixelsFromTop) {
+    stale = stale || pixelsFromTop != firstBaseline;
+    firstBaseline = pixelsFromTop;
+}
+
+std::optional<qreal> CaptionText::lineBaseline(int line, QSize size) const {
+    QImage device(1, 1, QImage::Format_ARGB32_Premultiplied); // for its metrics, as a render's
+    return CaptionLayout(content, textFont, textFlags, QRect(QPoint(0, 0), size), &device,
+                         firstBaseline)
+        .baseline(line);
+}
+
 void CaptionText::draw(QPainter &painter, const QRect &rect) const {
     if (content.isEmpty() || rect.isEmpty())
         return;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     if (stale || rendered.devicePixelRatio() != ratio || renderedSize != rect.size()) {
-        rendered =
-            RenderCaption(content, textFont, textColor, textFlags, rect.size(), ratio, withHalo);
+        rendered = RenderCaption(content, textFont, textColor, textFlags, rect.size(), ratio,
+                                 withHalo, firstBaseline);
         renderedSize = rect.size();
         stale = false;
         ++renders;

@@ -57,6 +57,7 @@ private slots:
     void aboutTextLines();
     void crLfRendersAsOneLineBreak();
     void linkButtonsLieOnTheirCaptionLines();
+    void linkCaptionsSitOnTheirLines();
     void logoIsFittedIntoItsBox();
     void linkButtonsShowOnlyTheirCaptionWhenNormal();
     void loadWindowOwnerAndDialogMode();
@@ -418,6 +419,39 @@ void TestAbout::linkButtonsLieOnTheirCaptionLines() {
                                  .arg(captionEnd));
     }
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join("; ")));
+}
+
+void TestAbout::linkCaptionsSitOnTheirLines() {
+    AboutWindow *about = clickAbout(main);
+    QVERIFY(about);
+    auto *label = about->findChild<LabelEx *>("标签EX1");
+    // Where arrows written on the link lines of the text itself would stand.
+    QStringList lines = AboutText().split("\r\n");
+    for (int k = 4; k < 7; ++k)
+        lines[k] = QStringLiteral(">>>>>>>>>");
+    label->setText(lines.join("\r\n"));
+    const QList<std::pair<int, int>> onTheLines = InkBands(RenderOnWhite(label));
+    label->setText(AboutText());
+    QCOMPARE(onTheLines.size(), 7);
+
+    // The buttons' arrows stand there too, give or take a pixel, not raised above their line.
+    QStringList raised;
+    const char *links[] = {"按钮EX7", "按钮EX2", "按钮EX1"};
+    const QRect places[] = {{83, 196, 123, 18}, {109, 213, 123, 18}, {111, 230, 123, 18}};
+    for (int k = 0; k < 3; ++k) {
+        auto *button = about->findChild<ButtonEx *>(links[k]);
+        QCOMPARE(button->geometry(), places[k]);
+        const QList<std::pair<int, int>> arrows = InkBands(RenderOnWhite(button));
+        QCOMPARE(arrows.size(), 1);
+        const int lineBottom = label->y() + onTheLines[4 + k].second - 1;
+        const int arrowsBottom = button->y() + arrows.first().second - 1;
+        if (qAbs(arrowsBottom - lineBottom) > 1)
+            raised.append(QString("%1: arrows down to row %2, on its line they would reach row %3")
+                              .arg(links[k])
+                              .arg(arrowsBottom)
+                              .arg(lineBottom));
+    }
+    QVERIFY2(raised.isEmpty(), qPrintable(raised.join("; ")));
 }
 
 void TestAbout::logoIsFittedIntoItsBox() {

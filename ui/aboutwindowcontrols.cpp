@@ -17,6 +17,7 @@ using A = AboutWindow;
 namespace {
 constexpr bool Window = false;
 constexpr char LinkCaption[] = ">>>>>>>>>";
+constexpr int FirstLinkLine = 4; // the line of AboutText that 按钮EX7 lies on, counted from 0
 
 // The seven units in stacking order: the first row lies on top of every later row it overlaps.
 // The link buttons lie on the last three lines of the text, right of their captions.
@@ -49,6 +50,16 @@ void ApplyLooks(AboutWindow &w) {
     w.infoLabel->setTextFont(CaptionFont());
     w.infoLabel->setHalo(false);
     w.infoLabel->setTextColor(Qt::black);
+
+    // The arrows rest on the baseline of their line of the text (as far down as the button
+    // reaches) instead of being centred in the button, which would raise them above the line.
+    ButtonEx *const links[] = {w.spaceButton, w.forumButton, w.microblogButton};
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<qreal> line =
+            w.infoLabel->captionText().lineBaseline(FirstLinkLine + k, w.infoLabel->size());
+        if (line)
+            links[k]->setCaptionBaseline(w.infoLabel->y() + *line - links[k]->y());
+    }
 
     w.logo->setDisplayMode(PictureEx::DisplayMode::Fit);
     w.logo->setPictureBytes(ReadFileBytes(QStringLiteral(":/pictures/about_logo.png")));
