@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QWindow>
 
@@ -202,11 +203,18 @@ void WindowEx::paintLines(QPainter &painter) const {
     const QRect lines[] = {outer, inner};
     const qreal radii[] = {3, 2};
     for (int i = 0; i < 2; ++i) {
-        painter.setPen(QPen(colours[i], 1));
-        if (rounded)
+        if (rounded) {
+            painter.setPen(QPen(colours[i], 1));
             painter.drawRoundedRect(QRectF(lines[i]).translated(0.5, 0.5), radii[i], radii[i]);
-        else
-            painter.drawRect(lines[i]);
+        } else {
+            // A square line fills the ring of window pixels it covers: a stroked outline lands
+            // a device pixel off on a scaled screen, thin at top and left, inset at right and
+            // bottom.
+            QPainterPath ring;
+            ring.addRect(QRectF(lines[i].adjusted(0, 0, 1, 1)));
+            ring.addRect(QRectF(lines[i].adjusted(1, 1, 0, 0)));
+            painter.fillPath(ring, colours[i]);
+        }
     }
     painter.restore();
 }

@@ -163,6 +163,7 @@ private slots:
     void moveModes();
 
     void mainSurface();
+    void mainFrameLines();
     void titles_data();
     void titles();
     void controlButtonsAtTopRight();
@@ -334,6 +335,57 @@ void SkinFrameTest::mainSurface() {
          {QPoint(2, 40), QPoint(2, 343), QPoint(699, 344), QPoint(350, 200), QPoint(600, 300)})
         QVERIFY2(near(drawn.pixel(p), background.pixel(p - QPoint(1, 1))),
                  qPrintable(QStringLiteral("background at %1,%2").arg(p.x()).arg(p.y())));
+}
+
+void SkinFrameTest::mainFrameLines() {
+    MainWindow *main = openMain();
+    QVERIFY(main);
+    // Read at device pixels, as handed to the window system: each line is one pixel of the
+    // window wide on every side, whatever the screen's scale.
+    const qreal ratio = main->devicePixelRatio();
+    const int scale = qRound(ratio);
+    const QImage drawn = rawPixels(main);
+    QCOMPARE(drawn.size(), main->size() * scale);
+    const QImage background =
+        DecodePicture(ReadFileBytes(MainBackgroundPath), MainBackgroundPixels(ratio))
+            .convertToFormat(QImage::Format_ARGB32);
+    if (background.isNull())
+        QSKIP("the background artwork is missing");
+    auto faint = [](QRgb under) {
+        auto mix = [](int c) { return c + (255 - c) * 140 / 255; };
+        return qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under)));
+    };
+    const int w = drawn.width();
+    const int h = drawn.height();
+    const QRect controlButtons(648 * scale, 0, 54 * scale, 22 * scale);
+    // Each side from the edge inwards: the white outer ring, the faint inner line over the
+    // picture's edge, then the picture itself.
+    int wrong = 0;
+    QString first;
+    for (int side = 0; side < 4; ++side) {
+        const bool across = side < 2; // top and bottom run across the window
+        const int length = across ? w : h;
+        for (int along = 3 * scale; along < length - 3 * scale; ++along) {
+            for (int depth = 0; depth < 3 * scale; ++depth) {
+                const int inner = side % 2 == 0 ? depth : (across ? h : w) - 1 - depth;
+                const QPoint p = across ? QPoint(along, inner) : QPoint(inner, along);
+                if (controlButtons.contains(p))
+                    continue;
+                const QRgb picture = background.pixel(p - QPoint(scale, scale));
+                const QRgb expected = depth < scale       ? qRgb(255, 255, 255)
+                                      : depth < 2 * scale ? faint(picture)
+                                                          : picture;
+                if (!near(drawn.pixel(p), expected) && wrong++ == 0)
+                    first = QStringLiteral("%1,%2 (%3 from the edge) is %4, not %5")
+                                .arg(p.x())
+                                .arg(p.y())
+                                .arg(depth)
+                                .arg(QColor(drawn.pixel(p)).name())
+                                .arg(QColor(expected).name());
+            }
+        }
+    }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels, first %2").arg(wrong).arg(first)));
 }
 
 void SkinFrameTest::titles_data() {
