@@ -266,8 +266,14 @@ void WindowEx::updateMask() {
     const QRegion shape = SkinWindowRegion(top->size(), skinGeometry().cornerRadius);
     const QRegion visible = VisiblePixelRegion(composed);
     const QRegion mask = visible.isEmpty() ? shape : visible.intersected(shape);
-    if (top->mask() != mask)
-        top->setMask(mask);
+    if (top->mask() == mask)
+        return;
+    // The window system kept no pixels outside the old shape: what the new one adds is handed
+    // over again.
+    const QRegion gained = top->mask().isEmpty() ? QRegion() : mask - top->mask();
+    top->setMask(mask);
+    if (!gained.isEmpty())
+        top->update(gained);
 }
 
 void WindowEx::mousePressEvent(QMouseEvent *event) {

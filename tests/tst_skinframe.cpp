@@ -683,19 +683,28 @@ void SkinFrameTest::aboutWindowLayered() {
 void SkinFrameTest::platesCoverTheirButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("press");
+    QTest::addColumn<bool>("composites");
     QTest::addColumn<QColor>("plate");
-    const QColor hot(255, 255, 255, 153);
-    const QColor pressed(174, 174, 174, 152);
-    for (const char *name : {"按钮EX7", "按钮EX2", "按钮EX1", "按钮EX3"}) {
-        QTest::addRow("%s hot", name) << name << false << hot;
-        QTest::addRow("%s pressed", name) << name << true << pressed;
+    // The plates at 60 %, and as a desktop that does not composite gets them: over white.
+    const QColor hot[] = {QColor(255, 255, 255), QColor(255, 255, 255, 153)};
+    const QColor pressed[] = {QColor(206, 206, 206), QColor(174, 174, 174, 152)};
+    for (const bool composites : {true, false}) {
+        const char *desktop = composites ? "" : ", no compositor";
+        for (const char *name : {"按钮EX7", "按钮EX2", "按钮EX1", "按钮EX3"}) {
+            QTest::addRow("%s hot%s", name, desktop)
+                << name << false << composites << hot[composites];
+            QTest::addRow("%s pressed%s", name, desktop)
+                << name << true << composites << pressed[composites];
+        }
     }
 }
 
 void SkinFrameTest::platesCoverTheirButtons() {
     QFETCH(QString, button);
     QFETCH(bool, press);
+    QFETCH(bool, composites);
     QFETCH(QColor, plate);
+    SetDesktopCompositingOverride(composites);
     AboutWindow *about = showAboutWindow();
     QVERIFY(about);
     auto *control = about->findChild<ButtonEx *>(button);
@@ -713,28 +722,36 @@ void SkinFrameTest::platesCoverTheirButtons() {
                  qPrintable(QStringLiteral("%1 of %2 pixels cut from the window's shape")
                                 .arg(area(cutFrom(*about, rect)))
                                 .arg(area(rect))));
-    const QImage shown = surfaceOf(about);
-    int wrong = 0;
+    // Where the window was clear, the plate alone; elsewhere it lies under the caption. Opaque
+    // pixels are handed to the system as they are: those must show the plate too.
     QString first;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb now = shown.pixel(x, y);
-            // Where the window was clear, the plate alone; elsewhere it lies under the caption.
-            const bool plateShown =
-                qAlpha(rest.pixel(x, y)) == 0
-                    ? near(now, plate.rgb()) && qAbs(qAlpha(now) - plate.alpha()) <= 3
-                    : qAlpha(now) >= plate.alpha() - 3;
-            if (!plateShown && wrong++ == 0)
-                first = QStringLiteral("%1,%2 is %3")
-                            .arg(x)
-                            .arg(y)
-                            .arg(QColor::fromRgba(now).name(QColor::HexArgb));
+    auto platesMissing = [&] {
+        const QImage shown = surfaceOf(about);
+        const QImage handed = rawPixels(about);
+        int missing = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb now = shown.pixel(x, y);
+                const bool shows = qAlpha(rest.pixel(x, y)) == 0
+                                       ? near(now, plate.rgb()) &&
+                                             qAbs(qAlpha(now) - plate.alpha()) <= 3 &&
+                                             (composites || near(handed.pixel(x, y), now))
+                                       : qAlpha(now) >= plate.alpha() - 3;
+                if (!shows && missing++ == 0)
+                    first = QStringLiteral("%1,%2 is %3, handed %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(QColor::fromRgba(now).name(QColor::HexArgb))
+                                .arg(QColor(handed.pixel(x, y)).name());
+            }
         }
-    }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 of %2 pixels show no plate, first %3")
-                                        .arg(wrong)
-                                        .arg(area(rect))
-                                        .arg(first)));
+        return missing;
+    };
+    QTRY_VERIFY2(platesMissing() == 0,
+                 qPrintable(QStringLiteral("%1 of %2 pixels show no plate, first %3")
+                                .arg(platesMissing())
+                                .arg(area(rect))
+                                .arg(first)));
 
     // The pointer leaves (a held button is let go off it): the plate and its shape go again.
     QTest::mouseMove(about->windowHandle(), QPoint(60, 150));

@@ -53,7 +53,7 @@ window_origin() { # sets wx wy for a window id
 }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 
-for tool in Xvfb xcompmgr xdotool import compare identify; do
+for tool in Xvfb xcompmgr xdotool import compare convert identify; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
 done
 
@@ -127,12 +127,30 @@ shot "05-about-window"
 window_origin "$about"
 [ "$wx" = $(((screen_w - 326) / 2)) ] && [ "$wy" = $(((screen_h - 302) / 2)) ] ||
   fail "about window at $wx,$wy, expected $(((screen_w - 326) / 2)),$(((screen_h - 302) / 2))"
-# Beside the main window, over the plain desktop, for the README's picture of it.
-xdotool windowmove --sync "$about" $((screen_w - 326 - 20)) 20
+# Where it opens, over the main window, as the user sees it: the README's picture of it.
+margin=16
+crop about $((wx - margin)) $((wy - margin)) $((ww + 2 * margin)) $((wh + 2 * margin))
+cp "$work/about.png" "$shots/about-window.png"
+click_at $((wx + 269 + 16)) $((wy + 24 + 12))
+wait_gone "阿岚" || fail "the about window stayed open"
+
+step="without a compositor the about window's plates are blended over white"
+kill "$comp_pid" 2>/dev/null
+wait "$comp_pid" 2>/dev/null
+comp_pid=""
+window_origin "$main"
+click_at $((wx + 13 + 56)) $((wy + 304 + 17))
+about=$(wait_window "阿岚") || fail "no about window"
 sleep 0.5
 window_origin "$about"
-crop about "$wx" "$wy" "$ww" "$wh"
-cp "$work/about.png" "$shots/about-window.png"
+# The pointer on 按钮EX7's arrows; its hot plate, white at 60 %, covers the whole button. Here
+# the X server shows the raw pixels: blended over white they are white, left translucent grey.
+xdotool mousemove --sync $((wx + 83 + 61)) $((wy + 196 + 9))
+sleep 0.5
+shot "06-about-without-compositor"
+crop plate $((wx + 83 + 3)) $((wy + 196 + 3)) 1 1
+plate=$(convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
+[ "${plate:-0}" -ge 245 ] 2>/dev/null || fail "the plate's corner shows level $plate, not white"
 click_at $((wx + 269 + 16)) $((wy + 24 + 12))
 wait_gone "阿岚" || fail "the about window stayed open"
 
