@@ -1,5 +1,6 @@
 // An export per format (capture of the canvas, bitmap, encoding, atomic write) against the
-// encoder alone on the same captured image.
+// encoder alone on the same captured image, with the file's size and its PSNR against the
+// lossless capture beside.
 // Usage: bench_export [runs]   (default 50; each figure is the median of the runs)
 
 #include "app/picturestore.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -35,6 +37,23 @@ constexpr Format formats[] = {
     {"PNG", PictureFormat::Png},
     {"GIF", PictureFormat::Gif},
 };
+
+// Of the file's decoded pixels against the RGB888 capture, in dB; infinite when they are equal,
+// NaN when the file does not decode to the capture's size.
+double psnr(const QByteArray &file, const QImage &capture) {
+    const QImage decoded = QImage::fromData(file).convertToFormat(QImage::Format_RGB888);
+    if (decoded.size() != capture.size())
+        return NAN;
+    double squares = 0;
+    for (int y = 0; y < capture.height(); ++y) {
+        const uchar *p = decoded.constScanLine(y);
+        const uchar *q = capture.constScanLine(y);
+        for (int i = 0; i < 3 * capture.width(); ++i)
+            squares += double(p[i] - q[i]) * double(p[i] - q[i]);
+    }
+    const double mean = squares / (3.0 * capture.width() * capture.height());
+    return mean == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mean);
+}
 } // namespace
 
 int main(int argc, char **argv) {
@@ -61,13 +80,13 @@ int main(int argc, char **argv) {
                  image.height(), runs);
     const QString path = dir.filePath(QStringLiteral("avatar"));
     for (const Format &f : formats) {
-        qsizetype size = 0;
+        const QByteArray file = EncodePicture(image, f.format);
+        const double quality = psnr(file, image);
         // Interleaved run by run, so a change in the machine's load touches both alike.
         std::vector<double> exported, unwritten, encoder;
         for (int r = 0; r < runs; ++r) {
             exported.push_back(MedianMs(1, [&] {
                 const QByteArray bytes = EncodeCanvas(*window, f.format);
-                size = bytes.size();
                 if (!WriteFileBytes(path, bytes))
                     std::fprintf(stderr, "the %s file was not written\n", f.name);
             }));
@@ -76,7 +95,8 @@ int main(int argc, char **argv) {
         }
         const double e = Median(exported), u = Median(unwritten), c = Median(encoder);
         const std::string name = std::string("export ") + f.name;
-        PrintRow(name + FormatNumber(" (%.0f bytes; capture, encode, write)", double(size)),
+        PrintRow(name + FormatNumber(" (%.0f bytes", double(file.size())) +
+                     FormatNumber(", %.1f dB; capture, encode, write)", quality),
                  FormatNumber("%.3f ms", e), FormatNumber("%.3f ms (encoder alone)", c),
                  FormatNumber("%.2f x", e / c), "<= 1.2 x", e <= 1.2 * c);
         PrintRow(name + " without the write (capture, encode)", FormatNumber("%.3f ms", u),

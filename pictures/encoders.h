@@ -12,6 +12,6 @@ inline constexpr int JpegQuality = 92;
 // level for 2 % more bytes; lower levels save at most 2 ms more for 5 to 11 % more bytes.
 inline constexpr int PngQuality = 50;
 
-// The image as the bytes of a file in the format: JPEG, PNG, or a GIF of 256 colours chosen by
-// giflib's median cut. Empty when the image is null or the encoder fails.
+// The image as the bytes of a file in the format: JPEG (jpegencode.h), PNG, or GIF
+// (gifencode.h). Empty when the image is null or the encoder fails.
 QByteArray EncodePicture(const QImage &image, PictureFormat format);
