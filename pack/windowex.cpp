@@ -73,7 +73,7 @@ void WindowEx::setSettings(const WindowExSettings &settings) {
     fitBackground(devicePixelRatioF());
     buttons.setButtons(stored.ShowControlButtons ? stored.ControlButtonSkins
                                                  : QVector<ControlButtonSkin>(),
-                       stored.ControlButtonFade == 1);
+                       stored.ControlButtonFade == ControlButtonFade::Fade);
     layoutButtons();
     surface = QPixmap();
     // A window that is not layered shows every pixel opaque; the unit paints all of them.
@@ -82,14 +82,14 @@ void WindowEx::setSettings(const WindowExSettings &settings) {
         top->setAttribute(Qt::WA_TranslucentBackground, stored.Layered);
         if (stored.Layered && stored.Opacity < 255)
             top->setWindowOpacity(qBound(0, stored.Opacity, 255) / 255.0);
-        if (stored.FrameStyle == 0 && !stored.Layered)
+        if (stored.FrameStyle == FrameStyle::RoundedLines && !stored.Layered)
             top->setMask(SkinWindowRegion(top->size(), 1));
     }
     update();
 }
 
 FrameGeometry WindowEx::skinGeometry() const {
-    if (stored.FrameStyle == 3)
+    if (stored.FrameStyle == FrameStyle::Picture)
         return stored.FrameSkin.geometry();
     return FrameGeometry{};
 }
@@ -139,7 +139,9 @@ void WindowEx::paintEvent(QPaintEvent *) {
 }
 
 QSize WindowEx::backgroundPixels(qreal ratio) const {
-    return stored.BackgroundMode == 1 ? rect().adjusted(1, 1, -1, -1).size() * ratio : QSize();
+    return stored.BackgroundMode == BackgroundMode::Stretched
+               ? rect().adjusted(1, 1, -1, -1).size() * ratio
+               : QSize();
 }
 
 void WindowEx::fitBackground(qreal ratio) {
@@ -148,7 +150,7 @@ void WindowEx::fitBackground(qreal ratio) {
     const QSize pixels = backgroundPixels(ratio); // invalid at natural size
     if (backgroundFitted && pixels == backgroundFit)
         return;
-    if (stored.BackgroundMode == 1 && pixels.isEmpty())
+    if (stored.BackgroundMode == BackgroundMode::Stretched && pixels.isEmpty())
         return; // no room yet
     backgroundFitted = true;
     backgroundFit = pixels;
@@ -171,12 +173,12 @@ void WindowEx::rebuildSurface(qreal ratio) {
 
 void WindowEx::paintSurface(QPainter &painter) const {
     const QRect window = rect();
-    if (stored.FrameStyle == 3) {
+    if (stored.FrameStyle == FrameStyle::Picture) {
         stored.FrameSkin.draw(painter, window);
     } else {
         if (!background.isNull()) {
             const QRect inner = window.adjusted(1, 1, -1, -1);
-            if (stored.BackgroundMode == 1) {
+            if (stored.BackgroundMode == BackgroundMode::Stretched) {
                 // Already at the inner rectangle's size and the surface's ratio.
                 painter.drawImage(inner.topLeft(), background);
             } else {
@@ -186,7 +188,8 @@ void WindowEx::paintSurface(QPainter &painter) const {
                 painter.restore();
             }
         }
-        if (stored.FrameStyle == 0 || stored.FrameStyle == 1)
+        if (stored.FrameStyle == FrameStyle::RoundedLines ||
+            stored.FrameStyle == FrameStyle::SquareLines)
             paintLines(painter);
     }
     paintTitle(painter);
@@ -197,7 +200,7 @@ void WindowEx::paintLines(QPainter &painter) const {
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    const bool rounded = stored.FrameStyle == 0;
+    const bool rounded = stored.FrameStyle == FrameStyle::RoundedLines;
     painter.setRenderHint(QPainter::Antialiasing, rounded);
     const QColor colours[] = {stored.OuterLineColour, stored.InnerLineColour};
     const QRect lines[] = {outer, inner};

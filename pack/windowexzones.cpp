@@ -47,14 +47,14 @@ bool IsSizingZone(SkinZone zone) {
     return zone >= SkinZone::LeftEdge && zone <= SkinZone::BottomRightCorner;
 }
 
-bool ZoneMovesWindow(SkinZone zone, int moveMode, bool maximised) {
+bool ZoneMovesWindow(SkinZone zone, MoveMode mode, bool maximised) {
     switch (zone) {
     case SkinZone::Title:
-        return moveMode >= 1 && moveMode <= 4 && !maximised;
+        return mode != MoveMode::Never && !maximised;
     case SkinZone::FrameBand:
-        return moveMode == 2 || moveMode == 4;
+        return mode == MoveMode::TitleAndFrameBand || mode == MoveMode::Anywhere;
     case SkinZone::Client:
-        return moveMode == 3 || moveMode == 4;
+        return mode == MoveMode::TitleAndClient || mode == MoveMode::Anywhere;
     default:
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pack/windowexsettings.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -44,7 +46,7 @@ SkinHit ClassifySkinZone(const SkinZoneLayout &layout, QPoint point);
 
 bool IsSizingZone(SkinZone zone);
 
-// Whether a left press in the zone starts a window move under MoveMode (0 to 4): the title zone
-// moves from mode 1 on, the frame band with modes 2 and 4, the client area with modes 3 and 4.
-// A maximised window does not move by its title.
-bool ZoneMovesWindow(SkinZone zone, int moveMode, bool maximised);
+// Whether a left press in the zone starts a window move under the move mode: the title zone moves
+// in every mode but Never, the frame band and the client area only in the modes that name them
+// and in Anywhere. A maximised window does not move by its title.
+bool ZoneMovesWindow(SkinZone zone, MoveMode mode, bool maximised);

@@ -32,6 +32,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(SkinZone)
+Q_DECLARE_METATYPE(MoveMode)
 
 namespace {
 // A frameless window of the given size wearing a skin, for drawing and zone checks that need
@@ -106,7 +107,7 @@ void drag(QWidget *window, QPoint from, QPoint delta) {
 // checked on its own by aboutWindowWearsItsSkin).
 AboutWindow *showAboutWindow() {
     auto *about = new AboutWindow;
-    if (about->skin->settings().FrameStyle != 3)
+    if (about->skin->settings().FrameStyle != FrameStyle::Picture)
         ApplyAboutWindowSkin(*about->skin);
     about->show();
     return QTest::qWaitForWindowExposed(about) ? about : nullptr;
@@ -277,26 +278,35 @@ void SkinFrameTest::zoneTable() {
 
 void SkinFrameTest::moveModes_data() {
     QTest::addColumn<SkinZone>("zone");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<MoveMode>("mode");
     QTest::addColumn<bool>("maximised");
     QTest::addColumn<bool>("moves");
 
     using Z = SkinZone;
-    for (int mode = 0; mode <= 4; ++mode) {
-        const QByteArray m = QByteArray::number(mode);
-        QTest::newRow("title " + m) << Z::Title << mode << false << (mode >= 1);
-        QTest::newRow("frame band " + m)
-            << Z::FrameBand << mode << false << (mode == 2 || mode == 4);
-        QTest::newRow("client " + m) << Z::Client << mode << false << (mode == 3 || mode == 4);
-        QTest::newRow("control button " + m) << Z::ControlButton << mode << false << false;
-        QTest::newRow("edge " + m) << Z::LeftEdge << mode << false << false;
+    using M = MoveMode;
+    // By stored number: 0 never, 1 title, 2 title and frame band, 3 title and client, 4 all.
+    const struct {
+        M mode;
+        bool title, frameBand, client;
+    } modes[] = {
+        {M::Never, false, false, false},           {M::Title, true, false, false},
+        {M::TitleAndFrameBand, true, true, false}, {M::TitleAndClient, true, false, true},
+        {M::Anywhere, true, true, true},
+    };
+    for (const auto &m : modes) {
+        const QByteArray n = QByteArray::number(int(m.mode));
+        QTest::newRow("title " + n) << Z::Title << m.mode << false << m.title;
+        QTest::newRow("frame band " + n) << Z::FrameBand << m.mode << false << m.frameBand;
+        QTest::newRow("client " + n) << Z::Client << m.mode << false << m.client;
+        QTest::newRow("control button " + n) << Z::ControlButton << m.mode << false << false;
+        QTest::newRow("edge " + n) << Z::LeftEdge << m.mode << false << false;
     }
-    QTest::newRow("maximised title") << Z::Title << 4 << true << false;
+    QTest::newRow("maximised title") << Z::Title << M::Anywhere << true << false;
 }
 
 void SkinFrameTest::moveModes() {
     QFETCH(SkinZone, zone);
-    QFETCH(int, mode);
+    QFETCH(MoveMode, mode);
     QFETCH(bool, maximised);
     QFETCH(bool, moves);
     QCOMPARE(ZoneMovesWindow(zone, mode, maximised), moves);
@@ -650,7 +660,7 @@ void SkinFrameTest::aboutWindowWearsItsSkin() {
     AboutWindow *about = findAboutWindow();
     QVERIFY(about);
     const WindowExSettings &settings = about->skin->settings();
-    QCOMPARE(settings.FrameStyle, 3);
+    QCOMPARE(settings.FrameStyle, FrameStyle::Picture);
     QCOMPARE(settings.TitleText, QStringLiteral("  关于阿岚"));
     QVERIFY(about->testAttribute(Qt::WA_TranslucentBackground));
 }
