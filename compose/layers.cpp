@@ -10,6 +10,7 @@
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
+#include "ui/mainwindowcontrols.h"
 
 void ChangeDriver(MainWindow &window) {
     if (!window.openDialog->show(&window))
@@ -34,11 +35,11 @@ void SetSlogan(MainWindow &window) {
 }
 
 void ResetDriverPosition(MainWindow &window) {
-    window.driverPhoto->move(DriverHomeLeft, DriverHomeTop);
+    window.driverPhoto->move(DriverHome);
 }
 
 void ResetSloganPosition(MainWindow &window) {
-    window.sloganLabel->move(SloganHomeLeft, SloganHomeTop);
+    window.sloganLabel->move(SloganHome);
 }
 
 void BeginDriverDrag(MainWindow &window, int x, int y) {

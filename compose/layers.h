@@ -14,7 +14,3 @@ void ResetSloganPosition(MainWindow &window);
 void BeginDriverDrag(MainWindow &window, int x, int y);
 // The same for the slogan label while 选择框EX2 "调整标语位置" is checked.
 void BeginSloganDrag(MainWindow &window, int x, int y);
-
-// The default places the two reset buttons restore.
-inline constexpr int DriverHomeLeft = 133, DriverHomeTop = 119;
-inline constexpr int SloganHomeLeft = 115, SloganHomeTop = 193;

@@ -2,15 +2,14 @@
 
 #include "runtime/window.h"
 #include "ui/aboutwindowcontrols.h"
-#include "ui/windowskins.h"
 
 #include <QKeyEvent>
 
 AboutWindow::AboutWindow() : QWidget(nullptr) {
     applyWindowSettings();
+    // The skin unit, built first, makes the window skinned: frame picture, title, layered
+    // surface, moves.
     BuildAboutWindowControls(*this);
-    // The skin unit makes the window skinned: frame picture, title, layered surface, moves.
-    ApplyAboutWindowSkin(*skin);
 }
 
 void AboutWindow::applyWindowSettings() {

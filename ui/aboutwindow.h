@@ -20,13 +20,13 @@ public:
     AboutWindow();
 
     // Controls by role, in the table's stacking order (first on top).
-    ButtonEx *closeButton = nullptr;     // 按钮EX3
-    ButtonEx *forumButton = nullptr;     // 按钮EX2
-    ButtonEx *microblogButton = nullptr; // 按钮EX1
-    ButtonEx *spaceButton = nullptr;     // 按钮EX7
-    LabelEx *infoLabel = nullptr;        // 标签EX1
-    PictureEx *logo = nullptr;           // 图片框EX1
-    WindowEx *skin = nullptr;            // 窗口EX1
+    ButtonEx *closeButton = nullptr;
+    ButtonEx *forumButton = nullptr;
+    ButtonEx *microblogButton = nullptr;
+    ButtonEx *spaceButton = nullptr;
+    LabelEx *infoLabel = nullptr;
+    PictureEx *logo = nullptr;
+    WindowEx *skin = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

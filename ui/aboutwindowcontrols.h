@@ -4,7 +4,7 @@
 
 class AboutWindow;
 
-// Creates the window's controls from its table, the skin unit first, and gives them their looks.
+// Creates the window's controls from its table, the skin unit first, each with its look.
 void BuildAboutWindowControls(AboutWindow &window);
 
 // The seven lines of the information text, each ended by CR LF.

@@ -2,8 +2,6 @@
 
 #include "runtime/window.h"
 #include "ui/mainwindowcontrols.h"
-#include "ui/mainwindowlooks.h"
-#include "ui/windowskins.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,8 +9,6 @@
 MainWindow::MainWindow() : QWidget(nullptr) {
     applyWindowSettings();
     BuildMainWindowControls(*this);
-    ApplyMainWindowLooks(*this);
-    ApplyMainWindowSkin(*skin);
 }
 
 void MainWindow::applyWindowSettings() {

@@ -6,8 +6,7 @@
 #include "pack/fonts.h"
 #include "pack/labelex.h"
 #include "pack/minutesboxex.h"
-#include "pack/skin.h"
-#include "ui/mainwindow.h"
+#include "ui/windowskins.h"
 
 namespace {
 const QColor CaptionBlack(0, 0, 0, 254);
@@ -42,7 +41,7 @@ Skin checkBoxSkin() {
                 QMargins(1, 1, 1, 1));
 }
 
-// Captions: centred, wrapped, the caption font with its halo; black but for the tip.
+// Captions: centred, wrapped, the caption font with its halo.
 void applyCaptionLabel(LabelEx &label, const QColor &colour) {
     label.setAlignment(Qt::AlignCenter);
     label.setWordWrap(true);
@@ -50,9 +49,47 @@ void applyCaptionLabel(LabelEx &label, const QColor &colour) {
     label.setHalo(true);
     label.setTextColor(colour);
 }
+} // namespace
 
-// The slogan lies on the canvas and is captured with it: plain text, no halo.
-void applySloganLabel(LabelEx &label) {
+MainWindowLooks::MainWindowLooks()
+    : buttonSkin(mainButtonSkin()), editSkin(editFrameSkin()), checkSkin(checkBoxSkin()) {}
+
+void MainWindowLooks::operator()(ButtonEx &button) const {
+    button.setSkin(buttonSkin);
+    button.setTextColor(CaptionBlack);
+}
+
+void MainWindowLooks::operator()(EditboxEx &edit) const {
+    edit.setSkin(editSkin);
+    edit.setFont(CaptionFont());
+    edit.setAlignment(Qt::AlignCenter);
+    // Every control of the window starts with the arrow cursor, the edit boxes too.
+    edit.setCursor(Qt::ArrowCursor);
+}
+
+void MainWindowLooks::operator()(ChoiceboxEx &check) const {
+    check.setSkin(checkSkin);
+    check.setTextColor(CaptionBlack);
+}
+
+void MainWindowLooks::operator()(LabelEx &caption) const {
+    applyCaptionLabel(caption, CaptionBlack);
+}
+
+void MainWindowLooks::operator()(MinutesboxEx &group) const {
+    group.setTextColor(CaptionBlack);
+    group.setFrameColors(Qt::white, QColor(255, 255, 255, 145));
+}
+
+void MainWindowLooks::operator()(WindowEx &skin) const {
+    ApplyMainWindowSkin(skin);
+}
+
+void MainWindowLooks::tip(LabelEx &label) const {
+    applyCaptionLabel(label, TipBlue);
+}
+
+void MainWindowLooks::slogan(LabelEx &label) const {
     label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label.setWordWrap(true);
     label.setTextFont(PixelFont({QStringLiteral("System"), QStringLiteral("微软雅黑"),
@@ -60,52 +97,4 @@ void applySloganLabel(LabelEx &label) {
                                 14));
     label.setHalo(false);
     label.setTextColor(CaptionBlack);
-}
-
-// The window's controls by kind; only these wear the window's skins (other units, such as the
-// window skin's own buttons, keep theirs).
-constexpr ButtonEx *MainWindow::*Buttons[] = {
-    &MainWindow::refreshButton,     &MainWindow::aboutButton,       &MainWindow::makerSpaceButton,
-    &MainWindow::exportGifButton,   &MainWindow::exportJpgButton,   &MainWindow::exportPngButton,
-    &MainWindow::resetSloganButton, &MainWindow::resetDriverButton, &MainWindow::changeDriverButton,
-};
-constexpr EditboxEx *MainWindow::*Edits[] = {&MainWindow::countEdit, &MainWindow::sloganEdit,
-                                             &MainWindow::heightEdit, &MainWindow::widthEdit};
-constexpr ChoiceboxEx *MainWindow::*Checks[] = {&MainWindow::moveSloganCheck,
-                                                &MainWindow::moveDriverCheck};
-constexpr LabelEx *MainWindow::*Captions[] = {
-    &MainWindow::countCaption, &MainWindow::tipLabel, &MainWindow::sloganCaption,
-    &MainWindow::heightCaption, &MainWindow::widthCaption};
-} // namespace
-
-void ApplyMainWindowLooks(MainWindow &window) {
-    const Skin buttonSkin = mainButtonSkin();
-    for (ButtonEx *MainWindow::*button : Buttons) {
-        (window.*button)->setSkin(buttonSkin);
-        (window.*button)->setTextColor(CaptionBlack);
-    }
-
-    const Skin editSkin = editFrameSkin();
-    for (EditboxEx *MainWindow::*edit : Edits) {
-        (window.*edit)->setSkin(editSkin);
-        (window.*edit)->setFont(CaptionFont());
-        (window.*edit)->setAlignment(Qt::AlignCenter);
-        // Every control of the window starts with the arrow cursor, the edit boxes too.
-        (window.*edit)->setCursor(Qt::ArrowCursor);
-    }
-
-    const Skin checkSkin = checkBoxSkin();
-    for (ChoiceboxEx *MainWindow::*check : Checks) {
-        (window.*check)->setSkin(checkSkin);
-        (window.*check)->setTextColor(CaptionBlack);
-    }
-
-    for (LabelEx *MainWindow::*label : Captions) {
-        LabelEx &caption = *(window.*label);
-        applyCaptionLabel(caption, &caption == window.tipLabel ? TipBlue : CaptionBlack);
-    }
-    applySloganLabel(*window.sloganLabel);
-
-    window.driverGroup->setTextColor(CaptionBlack);
-    window.driverGroup->setFrameColors(Qt::white, QColor(255, 255, 255, 145));
 }
