@@ -75,10 +75,6 @@ void addCatalogueEntries(MainWindow &window, int first, const QVector<QByteArray
 }
 } // namespace
 
-void AddCatalogueEntry(MainWindow &window, int i) {
-    addCatalogueEntries(window, i, readCatalogueFiles(i, i));
-}
-
 void PrefetchDefaultCatalogue() {
     QVector<QByteArray> &byteSets = prefetchedDefaults();
     byteSets = readCatalogueFiles(1, DefaultCatalogueCount);

@@ -5,8 +5,6 @@ class MainWindow;
 // Catalogue numbers count from 1; a reload never loads more than this many pictures.
 inline constexpr int MaxCatalogueCount = 10000;
 
-// The step for picture i of a load: a new list item, the file read into the store, its icon.
-void AddCatalogueEntry(MainWindow &window, int i);
 // At start-up, before the window exists: reads the first 12 pictures' files and starts decoding
 // them as icons on worker threads. The default load then takes these contents as its reading.
 void PrefetchDefaultCatalogue();

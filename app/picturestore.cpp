@@ -19,10 +19,6 @@ GroupphotoEx &ExcavatorBitmaps() {
     return *bitmaps;
 }
 
-bool PictureStoreExists() {
-    return images && bitmaps;
-}
-
 void InitPictureStore() {
     images = new ByteSetArray;
     bitmaps = new GroupphotoEx;

@@ -24,7 +24,6 @@ private:
 // fills, empties and reads it.
 ByteSetArray &ExcavatorImages();
 GroupphotoEx &ExcavatorBitmaps();
-bool PictureStoreExists();
 
 void InitPictureStore();
 // The exit routine: releases every byte set, the array, then the picture group.

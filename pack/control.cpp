@@ -10,14 +10,6 @@ int ClampControlPosition(int value) {
     return std::clamp(value, -MaxControlExtent, MaxControlExtent);
 }
 
-void SetControlLeft(QWidget *control, int left) {
-    control->move(ClampControlPosition(left), control->y());
-}
-
-void SetControlTop(QWidget *control, int top) {
-    control->move(control->x(), ClampControlPosition(top));
-}
-
 void SetControlWidth(QWidget *control, int width) {
     control->resize(ClampControlExtent(width), control->height());
 }

@@ -9,7 +9,5 @@ inline constexpr int MaxControlExtent = 32627;
 int ClampControlExtent(int value);
 int ClampControlPosition(int value);
 
-void SetControlLeft(QWidget *control, int left);
-void SetControlTop(QWidget *control, int top);
 void SetControlWidth(QWidget *control, int width);
 void SetControlHeight(QWidget *control, int height);

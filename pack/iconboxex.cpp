@@ -70,52 +70,6 @@ void IconboxEx::updateScrollRange() {
     scrollBar->raise();
 }
 
-int IconboxEx::insertElement(int type, const QRect &rect, int position) {
-    const int at = position >= 1 && position <= elementCount() ? position - 1 : elementCount();
-    elements.insert(at, Element{type, rect});
-    for (Item &item : items) {
-        if (at < item.icons.size())
-            item.icons.insert(at, QImage());
-    }
-    update();
-    return at + 1;
-}
-
-int IconboxEx::insertItem() {
-    // No relayout here: a cell's place follows from its number, and the scroll range is brought
-    // up to date by refresh(), once per load.
-    items.push_back(Item{});
-    return itemCount();
-}
-
-void IconboxEx::setIcon(int item, int element, const QImage &picture, bool noRedraw) {
-    if (item < 1 || item > itemCount() || element < 1 || element > elementCount())
-        return;
-    QVector<QImage> &icons = items[item - 1].icons;
-    if (icons.size() < element)
-        icons.resize(element);
-    icons[element - 1] = picture;
-    if (!noRedraw) {
-        const QRect dirty = itemRect(item) & rect();
-        if (!dirty.isEmpty())
-            update(dirty);
-    }
-}
-
-void IconboxEx::deleteAll() {
-    items = {};
-    current = 0;
-    scrollBar->setValue(0);
-    updateScrollRange();
-    update();
-}
-
-void IconboxEx::refresh() {
-    layoutColumns();
-    updateScrollRange();
-    update();
-}
-
 int IconboxEx::itemAt(QPoint point) const {
     const QPoint content = point + QPoint(0, scrollPosition());
     if (content.x() < 0 || content.y() < 0)
@@ -205,22 +159,49 @@ void IconboxEx::paintEvent(QPaintEvent *event) {
 }
 
 int IconListInsertElement(IconboxEx &list, int type, const QRect &rect, int position) {
-    return list.insertElement(type, rect, position);
+    const int count = list.elementCount();
+    const int at = position >= 1 && position <= count ? position - 1 : count;
+    list.elements.insert(at, IconboxEx::Element{type, rect});
+    for (IconboxEx::Item &item : list.items) {
+        if (at < item.icons.size())
+            item.icons.insert(at, QImage());
+    }
+    list.update();
+    return at + 1;
 }
 
 int IconListInsertItem(IconboxEx &list) {
-    return list.insertItem();
+    // No relayout here: a cell's place follows from its number, and the scroll range is brought
+    // up to date by IconListRefresh, once per load.
+    list.items.push_back(IconboxEx::Item{});
+    return list.itemCount();
 }
 
 void IconListSetIcon(IconboxEx &list, int item, int element, const GroupphotoEx &group, int handle,
                      bool noRedraw) {
-    list.setIcon(item, element, PictureGroupImage(group, handle), noRedraw);
+    if (item < 1 || item > list.itemCount() || element < 1 || element > list.elementCount())
+        return;
+    QVector<QImage> &icons = list.items[item - 1].icons;
+    if (icons.size() < element)
+        icons.resize(element);
+    icons[element - 1] = PictureGroupImage(group, handle);
+    if (!noRedraw) {
+        const QRect dirty = list.itemRect(item) & list.rect();
+        if (!dirty.isEmpty())
+            list.update(dirty);
+    }
 }
 
 void IconListDeleteAll(IconboxEx &list) {
-    list.deleteAll();
+    list.items = {};
+    list.current = 0;
+    list.scrollBar->setValue(0);
+    list.updateScrollRange();
+    list.update();
 }
 
 void IconListRefresh(IconboxEx &list) {
-    list.refresh();
+    list.layoutColumns();
+    list.updateScrollRange();
+    list.update();
 }

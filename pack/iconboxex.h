@@ -30,12 +30,13 @@ public:
     QRect itemRect(int item) const;
     int scrollPosition() const;
 
-    // The operations below are also offered as the free functions that follow the class.
-    int insertElement(int type, const QRect &rect, int position = -1);
-    int insertItem();
-    void setIcon(int item, int element, const QImage &picture, bool noRedraw = false);
-    void deleteAll();
-    void refresh();
+    // Its operations are the free functions that follow the class.
+    friend int IconListInsertElement(IconboxEx &list, int type, const QRect &rect, int position);
+    friend int IconListInsertItem(IconboxEx &list);
+    friend void IconListSetIcon(IconboxEx &list, int item, int element, const GroupphotoEx &group,
+                                int handle, bool noRedraw);
+    friend void IconListDeleteAll(IconboxEx &list);
+    friend void IconListRefresh(IconboxEx &list);
 
 signals:
     // The left button went down on item itemIndex; elementIndex is the template element under the
