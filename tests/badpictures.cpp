@@ -1,6 +1,7 @@
 #include "badpictures.h"
 
 #include "picturefixtures.h"
+#include "support/imagebytes.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -273,6 +274,7 @@ QByteArray BitFlipped(const QByteArray &bytes, int flips, quint32 seed) {
 
 QList<Case> Corpus() {
     using namespace fixtures;
+    using namespace support;
     const QSize size(64, 48);
     const QImage photo = Photo(size);
     struct Base {
@@ -280,10 +282,14 @@ QList<Case> Corpus() {
         QByteArray bytes;
     };
     const QList<Base> bases = {
-        {"jpeg", Encode(photo, "jpeg")},      {"progressive jpeg", Encode(photo, "jpeg", true)},
-        {"png", Encode(photo, "png")},        {"interlaced png", Png(size, 8, true)},
-        {"gif", Gif(size, {Qt::red})},        {"bmp", Encode(photo, "bmp")},
-        {"rle8 bmp", PaletteBmp(size, true)}, {"tga", Tga(photo, false, false)},
+        {"jpeg", ImageBytes(photo, "jpeg")},
+        {"progressive jpeg", ImageBytes(photo, "jpeg", DefaultQuality, Scan::Progressive)},
+        {"png", ImageBytes(photo, "png")},
+        {"interlaced png", Png(size, 8, true)},
+        {"gif", Gif(size, {Qt::red})},
+        {"bmp", ImageBytes(photo, "bmp")},
+        {"rle8 bmp", PaletteBmp(size, true)},
+        {"tga", Tga(photo, false, false)},
         {"rle tga", Tga(photo, true, false)},
     };
 
@@ -301,8 +307,8 @@ QList<Case> Corpus() {
            << Decodes("animated gif cut in its last frame", animated.left(animated.size() - 40),
                       size)
            << Decodes("top-first tga", Tga(photo, true, true), size)
-           << Decodes("1 x 1 png", Encode(Photo(QSize(1, 1)), "png"), QSize(1, 1))
-           << Decodes("1 x 1 jpeg", Encode(Photo(QSize(1, 1)), "jpeg"), QSize(1, 1))
+           << Decodes("1 x 1 png", ImageBytes(Photo(QSize(1, 1)), "png"), QSize(1, 1))
+           << Decodes("1 x 1 jpeg", ImageBytes(Photo(QSize(1, 1)), "jpeg"), QSize(1, 1))
            << Decodes("1 x 1 gif", Gif(QSize(1, 1), {Qt::red}), QSize(1, 1))
            << Decodes("run-length bmp ending early", Rle8Bmp(size, 5), size);
 

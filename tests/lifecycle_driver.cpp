@@ -29,13 +29,12 @@
 #include "pack/editboxex.h"
 #include "pack/pictureex.h"
 #include "runtime/fatal.h"
+#include "support/modalanswerer.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -116,14 +115,14 @@ void AboutThenMain(bool escape) {
 
 // Accepts every message box from now on: the fatal error box, when it comes.
 void AcceptBoxes() {
-    auto *accept = new QTimer(QCoreApplication::instance());
-    QObject::connect(accept, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            Say("accepting the fatal error box");
-            box->accept();
-        }
-    });
-    accept->start(10);
+    new support::ModalAnswerer(
+        [](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                Say("accepting the fatal error box");
+                box->accept();
+            }
+        },
+        5000, QCoreApplication::instance());
 }
 
 void FatalAfterCatalogue() {
@@ -161,15 +160,7 @@ void PhotoWithoutMemory() {
     }
     photo.close();
     // Answers the open dialog with the photo.
-    auto *answer = new QTimer(QCoreApplication::instance());
-    QObject::connect(answer, &QTimer::timeout, [answer, path] {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-            answer->deleteLater();
-        }
-    });
-    answer->start(10);
+    new support::ModalAnswerer({support::ConfirmName(path)}, QCoreApplication::instance());
     LimitAddressSpace(256 * MiB);
     Say("choosing a 500 MB photo");
     QTest::mouseClick(main->changeDriverButton, Qt::LeftButton);
@@ -190,14 +181,16 @@ void HandlerWithoutMemory() {
 }
 
 void FailureDuringReport() {
-    auto *again = new QTimer(QCoreApplication::instance());
-    QObject::connect(again, &QTimer::timeout, [] {
-        if (qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            Say("allocating more than is left while the box is up");
-            const QByteArray block(qsizetype(1024) * MiB, '\0');
-        }
-    });
-    again->start(10);
+    // Nobody accepts the box: it stays up until the failure ends the program.
+    constexpr int Forever = 600000;
+    new support::ModalAnswerer(
+        [](QWidget *modal) {
+            if (qobject_cast<QMessageBox *>(modal)) {
+                Say("allocating more than is left while the box is up");
+                const QByteArray block(qsizetype(1024) * MiB, '\0');
+            }
+        },
+        Forever, QCoreApplication::instance());
     LimitAddressSpace(256 * MiB);
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [] { const QByteArray block(qsizetype(1024) * MiB, '\0'); });

@@ -1,7 +1,5 @@
 #include "picturefixtures.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QtEndian>
 
@@ -82,16 +80,6 @@ QImage TwoColours(QSize size, QColor left, QColor right) {
     painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()),
                      right);
     return image;
-}
-
-QByteArray Encode(const QImage &image, const char *format, bool progressive) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
 }
 
 QByteArray Gif(QSize size, const QList<QColor> &frames) {

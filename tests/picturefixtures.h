@@ -14,9 +14,6 @@ namespace fixtures {
 // A picture in two colours split vertically at the middle: left | right.
 QImage TwoColours(QSize size, QColor left, QColor right);
 
-// The file bytes Qt writes for the image in the format ("jpeg", "png", "bmp", "ico", "xpm" ...).
-QByteArray Encode(const QImage &image, const char *format, bool progressive = false);
-
 // A GIF89a of the given size with one solid-coloured frame per colour (animated when more than
 // one), looping, 10 ms apart.
 QByteArray Gif(QSize size, const QList<QColor> &frames);

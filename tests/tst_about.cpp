@@ -9,6 +9,9 @@
 #include "runtime/rundirectory.h"
 #include "runtime/web.h"
 #include "runtime/window.h"
+#include "support/imagecompare.h"
+#include "support/modalanswerer.h"
+#include "support/programrun.h"
 #include "ui/aboutwindow.h"
 #include "ui/aboutwindowcontrols.h"
 #include "ui/mainwindow.h"
@@ -18,13 +21,13 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
+
+using namespace support;
 
 // Records the addresses handed to the desktop instead of starting a browser.
 class UrlCatcher : public QObject {
@@ -45,6 +48,8 @@ private slots:
     void cleanupTestCase();
 
     void windowSettingsAndUnits();
+    void unitTable_data();
+    void unitTable();
     void secondClickBringsTheOpenWindowBack();
     void closedWindowIsMadeAfreshAndCentred();
     void closeButtonClosesAfterItsHandler();
@@ -157,6 +162,49 @@ void TestAbout::windowSettingsAndUnits() {
     QCOMPARE(about->findChild<ButtonEx *>("按钮EX3")->text(), QStringLiteral("关闭"));
     for (const char *link : {"按钮EX7", "按钮EX2", "按钮EX1"})
         QCOMPARE(about->findChild<ButtonEx *>(link)->text(), QStringLiteral(">>>>>>>>>"));
+}
+
+// The window's seven units as its description states them, stated here rather than read from
+// the program's table, so that a wrong place or caption in either shows.
+void TestAbout::unitTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption"); // for the buttons
+    const QString links = QStringLiteral(">>>>>>>>>");
+    QTest::newRow("按钮EX3") << "按钮EX3" << QByteArray("ButtonEx") << QRect(269, 24, 32, 24)
+                             << QStringLiteral("关闭");
+    QTest::newRow("按钮EX2") << "按钮EX2" << QByteArray("ButtonEx") << QRect(109, 213, 123, 18)
+                             << links;
+    QTest::newRow("按钮EX1") << "按钮EX1" << QByteArray("ButtonEx") << QRect(111, 230, 123, 18)
+                             << links;
+    QTest::newRow("按钮EX7") << "按钮EX7" << QByteArray("ButtonEx") << QRect(83, 196, 123, 18)
+                             << links;
+    QTest::newRow("标签EX1") << "标签EX1" << QByteArray("LabelEx") << QRect(23, 133, 280, 147)
+                             << QString();
+    QTest::newRow("图片框EX1") << "图片框EX1" << QByteArray("PictureEx") << QRect(118, 37, 80, 88)
+                               << QString();
+    // The skin unit's stored 60 x 60 is a placeholder: it covers the window.
+    QTest::newRow("窗口EX1") << "窗口EX1" << QByteArray("WindowEx") << QRect(0, 0, 326, 302)
+                             << QString();
+}
+
+void TestAbout::unitTable() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    AboutWindow *about = clickAbout(main);
+    QVERIFY(about);
+    auto *unit = about->findChild<QWidget *>(name);
+    QVERIFY(unit);
+    QCOMPARE(unit->metaObject()->className(), kind);
+    QCOMPARE(unit->parentWidget(), about);
+    QCOMPARE(unit->geometry(), rect);
+    QVERIFY(unit->isVisible() && unit->isEnabled());
+    QCOMPARE(unit->cursor().shape(), Qt::ArrowCursor);
+    if (auto *button = qobject_cast<ButtonEx *>(unit))
+        QCOMPARE(button->text(), caption);
 }
 
 void TestAbout::secondClickBringsTheOpenWindowBack() {
@@ -386,7 +434,7 @@ void TestAbout::crLfRendersAsOneLineBreak() {
     const QImage withCrLf = RenderOnWhite(label);
     label->setText(AboutText().remove('\r'));
     const QImage withLf = RenderOnWhite(label);
-    QCOMPARE(withCrLf, withLf);
+    VERIFY_IMAGES_MATCH(withCrLf, withLf, tolerance::SameRendering);
     QCOMPARE(InkBands(withCrLf).size(), 7);
 }
 
@@ -511,12 +559,15 @@ void TestAbout::loadWindowOwnerAndDialogMode() {
     QPointer<QWidget> dialog = new QWidget;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QWidget *modalSeen = nullptr;
-    QTimer::singleShot(0, this, [&] {
-        modalSeen = QApplication::activeModalWidget();
-        dialog->close();
-    });
-    // Returns only once the window has closed.
-    QVERIFY(!LoadWindow(dialog, nullptr, true));
+    {
+        const ModalAnswerer answerer({[&](QWidget *modal) {
+            modalSeen = modal;
+            modal->close();
+        }});
+        // Returns only once the window has closed.
+        QVERIFY(!LoadWindow(dialog, nullptr, true));
+        QCOMPARE(answerer.problems(), QStringList());
+    }
     QCOMPARE(modalSeen, dialog.data());
     settle();
     QVERIFY(!dialog);
@@ -530,16 +581,11 @@ void TestAbout::programEndsWhenTheLastWindowCloses_data() {
 
 void TestAbout::programEndsWhenTheLastWindowCloses() {
     QFETCH(QString, scenario);
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_LOGGING_RULES", "chanyingfang.lifecycle.info=true");
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(LIFECYCLE_DRIVER), {scenario});
-    QVERIFY2(program.waitForFinished(60000), "the program kept running after both windows closed");
-    const QString log = QString::fromUtf8(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const ProgramRun run = RunWatched(QStringLiteral(LIFECYCLE_DRIVER), {scenario});
+    QVERIFY2(run.finished, "the program kept running after both windows closed");
+    const QString &log = run.log;
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, 0);
     const qsizetype running = log.indexOf("main window closed, about window open, program running");
     const qsizetype closing = log.indexOf("closing the about window");
     const qsizetype released = log.indexOf("releasing the picture store");

@@ -16,6 +16,9 @@
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
+#include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemView>
@@ -29,14 +32,9 @@
 #include <functional>
 
 using namespace fixtures;
+using namespace support;
 
 namespace {
-
-bool Near(QRgb actual, QColor expected) {
-    return qAbs(qRed(actual) - expected.red()) < 40 &&
-           qAbs(qGreen(actual) - expected.green()) < 40 &&
-           qAbs(qBlue(actual) - expected.blue()) < 40 && qAlpha(actual) > 200;
-}
 
 // What the box paints by itself, on a transparent image of its size.
 QImage Painted(QWidget *box) {
@@ -46,13 +44,12 @@ QImage Painted(QWidget *box) {
     return image;
 }
 
-// Answers the next modal file dialog from inside its own event loop.
-void AnswerDialog(std::function<void(QFileDialog *)> answer) {
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        answer(dialog);
-    });
+// Runs the action while the file dialog it opens is answered from inside its own event loop;
+// fails when the action opens no such dialog, or more windows.
+void Answering(std::function<void(QFileDialog *)> answer, const std::function<void()> &action) {
+    const ModalAnswerer answerer({AnswerFileDialog(std::move(answer))});
+    action();
+    QCOMPARE(answerer.problems(), QStringList());
 }
 
 QStringList ListedFiles(QFileDialog *dialog) {
@@ -115,6 +112,7 @@ private:
     void type(EditboxEx *edit, const QString &text);
     void choosePhoto(const QString &path);
     void clickCheck(ChoiceboxEx *check);
+    void clickChangeDriver();
     QPointer<MainWindow> window;
     QTemporaryDir folder;
 };
@@ -149,10 +147,15 @@ void TestCanvas::type(EditboxEx *edit, const QString &text) {
 }
 
 void TestCanvas::choosePhoto(const QString &path) {
-    AnswerDialog([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    Answering(
+        [path](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        },
+        [this] { clickChangeDriver(); });
+}
+
+void TestCanvas::clickChangeDriver() {
     QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("按钮EX1")), Qt::LeftButton);
 }
 
@@ -188,13 +191,14 @@ void TestCanvas::fitRect() {
 }
 
 void TestCanvas::fitDrawsCentredOnTransparent() {
-    window->canvas->setPictureBytes(Encode(TwoColours(QSize(1000, 500), Qt::red, Qt::red), "png"));
+    window->canvas->setPictureBytes(
+        ImageBytes(TwoColours(QSize(1000, 500), Qt::red, Qt::red), "png"));
     QCOMPARE(window->canvas->drawnRect(), QRect(0, 65, 260, 130));
     const QImage painted = Painted(window->canvas);
     QCOMPARE(qAlpha(painted.pixel(130, 64)), 0);
     QCOMPARE(qAlpha(painted.pixel(130, 195)), 0);
-    QVERIFY(Near(painted.pixel(130, 65), Qt::red));
-    QVERIFY(Near(painted.pixel(130, 194), Qt::red));
+    QVERIFY(ColourNear(painted.pixel(130, 65), Qt::red, tolerance::SameRendering));
+    QVERIFY(ColourNear(painted.pixel(130, 194), Qt::red, tolerance::SameRendering));
     // A width of 0 keeps the picture; it is drawn again once the box has a size.
     SetControlWidth(window->canvas, 0);
     QVERIFY(window->canvas->drawnRect().isEmpty());
@@ -279,15 +283,15 @@ void TestCanvas::newPhoto_data() {
     QTest::addColumn<QColor>("topLeft");
     const QImage wide = TwoColours(QSize(400, 100), Qt::red, Qt::blue);
     QTest::newRow("400 x 100 png")
-        << "wide.png" << Encode(wide, "png") << QSize(400, 100) << QColor(Qt::red);
-    QTest::newRow("camera name") << "IMG_0001.JPG" << Encode(wide, "jpeg") << QSize(400, 100)
+        << "wide.png" << ImageBytes(wide, "png") << QSize(400, 100) << QColor(Qt::red);
+    QTest::newRow("camera name") << "IMG_0001.JPG" << ImageBytes(wide, "jpeg") << QSize(400, 100)
                                  << QColor(Qt::red);
     QTest::newRow("animated gif, frame 1")
         << "moving.gif" << Gif(QSize(8, 8), {Qt::green, Qt::blue}) << QSize(8, 8)
         << QColor(Qt::green);
     QTest::newRow("exif 6, upright")
         << "phone.jpg"
-        << WithExifOrientation(Encode(TwoColours(QSize(40, 20), Qt::red, Qt::blue), "jpeg"), 6)
+        << WithExifOrientation(ImageBytes(TwoColours(QSize(40, 20), Qt::red, Qt::blue), "jpeg"), 6)
         << QSize(20, 40) << QColor(Qt::red);
     QTest::newRow("run-length tga")
         << "rle.tga" << Tga(wide, true, false) << QSize(400, 100) << QColor(Qt::red);
@@ -324,19 +328,20 @@ void TestCanvas::newPhoto() {
     // Squeezed to the box, whatever the proportions.
     QCOMPARE(photo->drawnRect(), photo->rect());
     QCOMPARE(preview->drawnRect(), QRect(0, 0, 65, 65));
-    QVERIFY(Near(Painted(photo).pixel(2, 2), topLeft));
-    QVERIFY(Near(Painted(preview).pixel(2, 2), topLeft));
+    QVERIFY(ColourNear(Painted(photo).pixel(2, 2), topLeft, tolerance::Jpeg));
+    QVERIFY(ColourNear(Painted(preview).pixel(2, 2), topLeft, tolerance::Jpeg));
 }
 
 void TestCanvas::photoGoneBeforeTheRead() {
     const QString path = folder.filePath(QStringLiteral("gone.png"));
-    QVERIFY(WriteFileBytes(path, Encode(TwoColours(QSize(10, 10), Qt::red, Qt::red), "png")));
-    AnswerDialog([path](QFileDialog *dialog) {
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-        QFile::remove(path); // after the dialog, before the handler reads it
-    });
-    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("按钮EX1")), Qt::LeftButton);
+    QVERIFY(WriteFileBytes(path, ImageBytes(TwoColours(QSize(10, 10), Qt::red, Qt::red), "png")));
+    Answering(
+        [path](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+            QFile::remove(path); // after the dialog, before the handler reads it
+        },
+        [this] { clickChangeDriver(); });
     QVERIFY(window->driverPhoto->picture().isNull());
     QVERIFY(window->driverPreview->picture().isNull());
     QCOMPARE(window->driverPhoto->size(), QSize(66, 65));
@@ -344,15 +349,16 @@ void TestCanvas::photoGoneBeforeTheRead() {
 
 void TestCanvas::cancelChangesNothing() {
     const QString path = folder.filePath(QStringLiteral("first.png"));
-    QVERIFY(WriteFileBytes(path, Encode(TwoColours(QSize(10, 10), Qt::red, Qt::red), "png")));
+    QVERIFY(WriteFileBytes(path, ImageBytes(TwoColours(QSize(10, 10), Qt::red, Qt::red), "png")));
     choosePhoto(path);
     const QByteArray chosen = window->driverPhoto->pictureBytes();
     QString prefilled;
-    AnswerDialog([&prefilled](QFileDialog *dialog) {
-        prefilled = dialog->selectedFiles().value(0);
-        dialog->reject();
-    });
-    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("按钮EX1")), Qt::LeftButton);
+    Answering(
+        [&prefilled](QFileDialog *dialog) {
+            prefilled = dialog->selectedFiles().value(0);
+            dialog->reject();
+        },
+        [this] { clickChangeDriver(); });
     QCOMPARE(prefilled, path); // the last confirmed path fills the next opening
     QCOMPARE(window->driverPhoto->pictureBytes(), chosen);
     QCOMPARE(window->driverPreview->pictureBytes(), chosen);
@@ -372,24 +378,25 @@ void TestCanvas::openDialogSettings() {
     QStringList listed, shownFilters;
     QString title, directory;
     bool mustExist = false, asksOverwrite = true, native = true, noSuffix = false;
-    AnswerDialog([&](QFileDialog *dialog) {
-        // The folder is read in the background; never leave the dialog open on a failure.
-        const bool loaded =
-            QTest::qWaitFor([&] { return ListedFiles(dialog).size() >= offered.size(); });
-        Q_UNUSED(loaded); // the comparison below tells
-        listed = ListedFiles(dialog);
-        directory = dialog->directory().absolutePath();
-        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        for (int k = 0; types && k < types->count(); ++k)
-            shownFilters << types->itemText(k);
-        title = dialog->windowTitle();
-        mustExist = dialog->fileMode() == QFileDialog::ExistingFile;
-        asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
-        noSuffix = dialog->defaultSuffix().isEmpty();
-        dialog->reject();
-    });
-    QTest::mouseClick(window->findChild<QWidget *>(QStringLiteral("按钮EX1")), Qt::LeftButton);
+    Answering(
+        [&](QFileDialog *dialog) {
+            // The folder is read in the background; never leave the dialog open on a failure.
+            const bool loaded =
+                QTest::qWaitFor([&] { return ListedFiles(dialog).size() >= offered.size(); });
+            Q_UNUSED(loaded); // the comparison below tells
+            listed = ListedFiles(dialog);
+            directory = dialog->directory().absolutePath();
+            auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            for (int k = 0; types && k < types->count(); ++k)
+                shownFilters << types->itemText(k);
+            title = dialog->windowTitle();
+            mustExist = dialog->fileMode() == QFileDialog::ExistingFile;
+            asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+            noSuffix = dialog->defaultSuffix().isEmpty();
+            dialog->reject();
+        },
+        [this] { clickChangeDriver(); });
     QVERIFY(noSuffix);
     QCOMPARE(listed, offered);
     QCOMPARE(directory, here.absolutePath());
@@ -400,13 +407,14 @@ void TestCanvas::openDialogSettings() {
     bool saving = false;
     noSuffix = false;
     // The save dialog asks nothing itself: the export asks about the file it will write.
-    AnswerDialog([&](QFileDialog *dialog) {
-        asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
-        noSuffix = dialog->defaultSuffix().isEmpty();
-        dialog->reject();
-    });
-    QVERIFY(!window->saveDialog->show(window));
+    Answering(
+        [&](QFileDialog *dialog) {
+            asksOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+            noSuffix = dialog->defaultSuffix().isEmpty();
+            dialog->reject();
+        },
+        [this] { QVERIFY(!window->saveDialog->show(window)); });
     QVERIFY(!asksOverwrite);
     QVERIFY(saving);
     QVERIFY(noSuffix);

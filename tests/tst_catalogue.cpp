@@ -8,9 +8,10 @@
 #include "pack/pictureex.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <fstream>
+
+using namespace support;
 
 namespace {
 constexpr int FixtureFiles = 20;
@@ -39,16 +42,7 @@ QByteArray fixturePicture(int i, int variant = 0) {
     painter.drawText(image.rect().adjusted(0, 0, -4, -4), Qt::AlignRight | Qt::AlignBottom,
                      ToText(i));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 95);
-    return bytes;
-}
-
-bool near(QRgb pixel, const QColor &colour) {
-    return qAbs(qRed(pixel) - colour.red()) <= 4 && qAbs(qGreen(pixel) - colour.green()) <= 4 &&
-           qAbs(qBlue(pixel) - colour.blue()) <= 4;
+    return ImageBytes(image, "JPEG", 95);
 }
 
 void wheel(IconboxEx &list, int notches) {
@@ -196,7 +190,7 @@ void TestCatalogue::verifyShows(int item, int file, int variant) {
     QCOMPARE(icon.format(), QImage::Format_ARGB32_Premultiplied);
     // Stretched, not letterboxed: the picture's colour reaches the icon's corners.
     for (const QPoint p : {QPoint(3, 3), QPoint(95, 3), QPoint(3, 60)})
-        QVERIFY2(near(icon.pixel(p), fixtureColour(file, variant)),
+        QVERIFY2(ColourNear(icon.pixel(p), fixtureColour(file, variant), tolerance::Jpeg),
                  qPrintable(QStringLiteral("item %1 does not show file %2").arg(item).arg(file)));
 }
 
@@ -391,7 +385,7 @@ void TestCatalogue::cellsAndLooks() {
     QImage plain = rendered();
     QCOMPARE(qAlpha(plain.pixel(first.right() + 3, 50)), 0);
     QCOMPARE(qAlpha(plain.pixel(1, 1)), 0);
-    QVERIFY(near(plain.pixel(2 + 3, 2 + 3), fixtureColour(1, 0)));
+    QVERIFY(ColourNear(plain.pixel(2 + 3, 2 + 3), fixtureColour(1, 0), tolerance::Jpeg));
     pressPicture(1);
     QImage chosen = rendered();
     QVERIFY(qAlpha(chosen.pixel(1, 1)) > 0);

@@ -4,6 +4,8 @@
 #include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "pictures/decodechecks.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
 
 #include <QImageReader>
 #include <QtTest>
@@ -12,14 +14,9 @@
 #include <cstring>
 
 using namespace fixtures;
+using namespace support;
 
 namespace {
-
-bool Near(QRgb actual, QColor expected) {
-    return qAbs(qRed(actual) - expected.red()) < 40 &&
-           qAbs(qGreen(actual) - expected.green()) < 40 &&
-           qAbs(qBlue(actual) - expected.blue()) < 40;
-}
 
 // Leaves freed heap blocks of the size full of a pattern, so that a reader that does not write
 // every pixel would show it.
@@ -58,10 +55,11 @@ private slots:
 void TestDecode::readsTheFormats_data() {
     QTest::addColumn<QByteArray>("bytes");
     const QImage picture = TwoColours(QSize(40, 30), Qt::red, Qt::blue);
-    QTest::newRow("jpeg") << Encode(picture, "jpeg");
-    QTest::newRow("progressive jpeg") << Encode(picture, "jpeg", true);
-    QTest::newRow("png") << Encode(picture, "png");
-    QTest::newRow("bmp") << Encode(picture, "bmp");
+    QTest::newRow("jpeg") << ImageBytes(picture, "jpeg");
+    QTest::newRow("progressive jpeg")
+        << ImageBytes(picture, "jpeg", DefaultQuality, Scan::Progressive);
+    QTest::newRow("png") << ImageBytes(picture, "png");
+    QTest::newRow("bmp") << ImageBytes(picture, "bmp");
     QTest::newRow("tga uncompressed") << Tga(picture, false, false);
     QTest::newRow("tga run-length") << Tga(picture, true, false);
 }
@@ -70,8 +68,8 @@ void TestDecode::readsTheFormats() {
     QFETCH(QByteArray, bytes);
     const QImage image = DecodePicture(bytes);
     QCOMPARE(image.size(), QSize(40, 30));
-    QVERIFY(Near(image.pixel(5, 15), Qt::red));
-    QVERIFY(Near(image.pixel(35, 15), Qt::blue));
+    QVERIFY(ColourNear(image.pixel(5, 15), Qt::red, tolerance::Jpeg));
+    QVERIFY(ColourNear(image.pixel(35, 15), Qt::blue, tolerance::Jpeg));
 }
 
 void TestDecode::refusesOtherFormats_data() {
@@ -84,7 +82,8 @@ void TestDecode::refusesOtherFormats_data() {
 
 void TestDecode::refusesOtherFormats() {
     QFETCH(QByteArray, format);
-    const QByteArray bytes = Encode(TwoColours(QSize(32, 32), Qt::red, Qt::blue), format.data());
+    const QByteArray bytes =
+        ImageBytes(TwoColours(QSize(32, 32), Qt::red, Qt::blue), format.data());
     if (bytes.isEmpty())
         QSKIP("no writer for this format here");
     QVERIFY(!QImage::fromData(bytes).isNull()); // Qt itself would read it
@@ -97,8 +96,8 @@ void TestDecode::gifGivesItsFirstFrame() {
     const QByteArray gif = Gif(QSize(6, 4), {Qt::red, Qt::blue, Qt::green});
     const QImage image = DecodePicture(gif);
     QCOMPARE(image.size(), QSize(6, 4));
-    QVERIFY(Near(image.pixel(0, 0), Qt::red));
-    QVERIFY(Near(image.pixel(5, 3), Qt::red));
+    QVERIFY(ColourNear(image.pixel(0, 0), Qt::red, tolerance::SameRendering));
+    QVERIFY(ColourNear(image.pixel(5, 3), Qt::red, tolerance::SameRendering));
 }
 
 void TestDecode::tgaOrigins_data() {
@@ -138,23 +137,23 @@ void TestDecode::exifOrientationTurnsUpright() {
     QFETCH(int, orientation);
     QFETCH(QSize, size);
     QFETCH(QPoint, redAt);
-    const QByteArray jpeg = Encode(TwoColours(QSize(40, 20), Qt::red, Qt::blue), "jpeg");
+    const QByteArray jpeg = ImageBytes(TwoColours(QSize(40, 20), Qt::red, Qt::blue), "jpeg");
     const QImage image = DecodePicture(WithExifOrientation(jpeg, orientation));
     QCOMPARE(image.size(), size);
-    QVERIFY(Near(image.pixel(redAt), Qt::red));
+    QVERIFY(ColourNear(image.pixel(redAt), Qt::red, tolerance::Jpeg));
     const QPoint mirrored(size.width() - 1 - redAt.x(), size.height() - 1 - redAt.y());
-    QVERIFY(Near(image.pixel(mirrored), Qt::blue));
+    QVERIFY(ColourNear(image.pixel(mirrored), Qt::blue, tolerance::Jpeg));
     // Decoded straight to a size, the size is that of the upright picture.
     const QSize half = size / 2;
     const QImage scaled = DecodePicture(WithExifOrientation(jpeg, orientation), half);
     QCOMPARE(scaled.size(), half);
-    QVERIFY(Near(scaled.pixel(redAt / 2), Qt::red));
+    QVERIFY(ColourNear(scaled.pixel(redAt / 2), Qt::red, tolerance::Jpeg));
 }
 
 void TestDecode::scaledSizeIsExact() {
     const QImage picture = TwoColours(QSize(480, 480), Qt::red, Qt::blue);
     for (const char *format : {"jpeg", "png", "bmp"})
-        QCOMPARE(DecodePicture(Encode(picture, format), QSize(99, 99)).size(), QSize(99, 99));
+        QCOMPARE(DecodePicture(ImageBytes(picture, format), QSize(99, 99)).size(), QSize(99, 99));
     QCOMPARE(DecodePicture(Tga(picture, true, false), QSize(99, 99)).size(), QSize(99, 99));
     QCOMPARE(DecodePicture(Gif(QSize(30, 20), {Qt::red}), QSize(99, 99)).size(), QSize(99, 99));
 }
@@ -162,7 +161,7 @@ void TestDecode::scaledSizeIsExact() {
 void TestDecode::allocationLimit_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("admitted"); // invalid: refused
-    const QByteArray jpeg = Encode(TwoColours(QSize(64, 48), Qt::red, Qt::blue), "jpeg");
+    const QByteArray jpeg = ImageBytes(TwoColours(QSize(64, 48), Qt::red, Qt::blue), "jpeg");
     QTest::newRow("54-megapixel photo")
         << WithJpegSize(jpeg, QSize(9000, 6000)) << QSize(9000, 6000);
     QTest::newRow("jpeg 65000 x 65000") << WithJpegSize(jpeg, QSize(65000, 65000)) << QSize();
@@ -181,7 +180,7 @@ void TestDecode::allocationLimit() {
 }
 
 void TestDecode::truncatedBmpGivesNothing() {
-    const QByteArray bmp = Encode(TwoColours(QSize(64, 64), Qt::red, Qt::blue), "bmp");
+    const QByteArray bmp = ImageBytes(TwoColours(QSize(64, 64), Qt::red, Qt::blue), "bmp");
     QVERIFY(!DecodePicture(bmp).isNull());
     QVERIFY(DecodePicture(bmp.left(bmp.size() - 1)).isNull());
     QVERIFY(DecodePicture(bmp.left(bmp.size() / 2)).isNull());
@@ -207,9 +206,10 @@ void TestDecode::jpegScanCount_data() {
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
     const QImage picture = TwoColours(QSize(64, 64), Qt::red, Qt::blue);
-    const QByteArray baseline = Encode(picture, "jpeg");
+    const QByteArray baseline = ImageBytes(picture, "jpeg");
     QTest::newRow("baseline") << baseline << 1 << 1;
-    QTest::newRow("progressive") << Encode(picture, "jpeg", true) << 2 << 20;
+    QTest::newRow("progressive") << ImageBytes(picture, "jpeg", DefaultQuality, Scan::Progressive)
+                                 << 2 << 20;
     QTest::newRow("markers inside metadata")
         << WithFakeScanMarkersInMetadata(baseline, 5000) << 1 << 1;
     QTest::newRow("two pictures, first counted") << baseline + baseline << 1 << 1;
@@ -226,7 +226,7 @@ void TestDecode::jpegScanCount() {
 
 void TestDecode::manyScanJpegRefused() {
     const QImage picture = TwoColours(QSize(64, 64), Qt::red, Qt::blue);
-    const QByteArray progressive = Encode(picture, "jpeg", true);
+    const QByteArray progressive = ImageBytes(picture, "jpeg", DefaultQuality, Scan::Progressive);
     const QByteArray hostile = WithRepeatedLastScan(progressive, 3000);
     QCOMPARE(CountJpegScans(hostile, MaxJpegScans), MaxJpegScans + 1);
     QVERIFY(!QImage::fromData(hostile).isNull()); // Qt alone would spend its time on it

@@ -1,7 +1,7 @@
 #include "pictures/decode.h"
 #include "pictures/decodeahead.h"
+#include "support/imagebytes.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QTest>
 
@@ -12,11 +12,7 @@ QByteArray drawnPicture(QColor colour, const char *format) {
     QPainter painter(&image);
     painter.fillRect(8, 8, 30, 20, colour);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return support::ImageBytes(image, format);
 }
 } // namespace
 

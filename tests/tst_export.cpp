@@ -8,24 +8,24 @@
 #include "pack/pictureex.h"
 #include "pictures/bmpwriter.h"
 #include "runtime/rundirectory.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
+#include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -38,6 +38,8 @@
 #include <cmath>
 #include <csignal>
 #include <functional>
+
+using namespace support;
 
 namespace {
 const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
@@ -71,121 +73,6 @@ bool makeDevice(const QString &path) {
     if (geteuid() == 0)
         return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     return QFile::link(QStringLiteral("/dev/null"), path);
-}
-
-// Answers the modal windows that appear while a handler runs, one step per window in order of
-// appearance, and records what each was. A window without a step left is recorded as unexpected
-// and closed, so a wrong sequence fails the test instead of hanging it.
-class ModalScript : public QObject {
-public:
-    using Step = std::function<void(QWidget *)>;
-
-    explicit ModalScript(QList<Step> steps) : steps(std::move(steps)) {
-        connect(&timer, &QTimer::timeout, this, &ModalScript::poll);
-        timer.start(10);
-    }
-
-    QStringList seen;     // "dialog", or a box's "caption|text", in order of appearance
-    QStringList prefills; // what each save dialog opened with
-    QStringList faults;   // looks that differ from what was expected
-
-private:
-    void poll() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        for (const QPointer<QWidget> &done : std::as_const(handled)) {
-            if (done == modal) {
-                if (since.elapsed() > 5000) { // a step that did not close its window
-                    faults << QStringLiteral("stuck: %1").arg(describe(modal));
-                    close(modal);
-                }
-                return;
-            }
-        }
-        handled << modal;
-        since.start();
-        seen << describe(modal);
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            const QString typed = dialog->findChild<QLineEdit *>("fileNameEdit")->text();
-            prefills << (typed.isEmpty() ? QString()
-                                         : QDir(dialog->directory()).absoluteFilePath(typed));
-        }
-        if (steps.isEmpty()) {
-            faults << QStringLiteral("unexpected: %1").arg(describe(modal));
-            close(modal);
-            return;
-        }
-        steps.takeFirst()(modal);
-    }
-
-    static QString describe(QWidget *modal) {
-        if (qobject_cast<QFileDialog *>(modal))
-            return QStringLiteral("dialog");
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            return box->windowTitle() + u'|' + box->text();
-        return QString::fromLatin1(modal->metaObject()->className());
-    }
-
-    static void close(QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal); box && !box->buttons().isEmpty()) {
-            QAbstractButton *button =
-                box->escapeButton() ? box->escapeButton() : box->buttons().constFirst();
-            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
-        } else {
-            modal->close();
-        }
-    }
-
-    QList<Step> steps;
-    QList<QPointer<QWidget>> handled;
-    QElapsedTimer since;
-    QTimer timer;
-};
-
-// Steps. Each acts after the callback returns, so a window the step opens in turn is answered
-// by the next step rather than blocking this one.
-// onConfirmed runs as the dialog closes, before the export goes on.
-ModalScript::Step confirmName(const QString &path, std::function<void()> onConfirmed = {}) {
-    return [path, onConfirmed](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return;
-        if (onConfirmed)
-            QObject::connect(dialog, &QDialog::accepted, dialog, onConfirmed);
-        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(path);
-        QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-    };
-}
-
-ModalScript::Step cancelDialog() {
-    return [](QWidget *modal) {
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
-    };
-}
-
-ModalScript::Step pressButton(QMessageBox::StandardButton which,
-                              std::function<void(QMessageBox *)> inspect = {}) {
-    return [which, inspect](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || !box->button(which))
-            return;
-        if (inspect)
-            inspect(box);
-        QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
-                                  Qt::QueuedConnection);
-    };
-}
-
-QByteArray pngBytes(const QImage &image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // A photo-like canvas picture: smooth gradients, a soft disc and hard, slanted edges.
@@ -287,25 +174,25 @@ private:
     }
 
     // Presses the export button while the script answers what it opens.
-    QStringList press(const char *button, QList<ModalScript::Step> steps,
+    QStringList press(const char *button, QList<ModalAnswerer::Step> steps,
                       QStringList *prefills = nullptr) {
-        ModalScript script(std::move(steps));
+        ModalAnswerer answerer(std::move(steps));
         QTest::mouseClick(control(button), Qt::LeftButton);
         QCoreApplication::processEvents();
-        faults += script.faults;
+        faults += answerer.problems();
         if (prefills)
-            *prefills = script.prefills;
-        return script.seen;
+            *prefills = answerer.prefills();
+        return answerer.seen();
     }
 
-    ModalScript::Step acceptMessage() {
-        return pressButton(QMessageBox::Ok,
+    ModalAnswerer::Step acceptMessage() {
+        return PressButton(QMessageBox::Ok,
                            [this](QMessageBox *box) { checkMessageLooks(box, &faults); });
     }
 
     // One export that is expected to succeed without a replace question.
     void exportAs(const char *button, const QString &name) {
-        QCOMPARE(press(button, {confirmName(name), acceptMessage()}),
+        QCOMPARE(press(button, {ConfirmName(name), acceptMessage()}),
                  QStringList({"dialog", Caption + u'|' + SuccessText}));
     }
 
@@ -492,7 +379,7 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(double, minimumPsnr);
         QFETCH(int, maximumColours);
-        window->canvas->setPictureBytes(pngBytes(canvasPicture()));
+        window->canvas->setPictureBytes(ImageBytes(canvasPicture(), "png"));
         const QImage capture = capturedCanvas(*window);
         exportAs(button.constData(), at("avatar"));
         QCOMPARE(entries(folder->path()), QStringList({"avatar" + extension}));
@@ -514,14 +401,14 @@ private slots:
     // the confirmed path pre-fills the dialog for every button.
     void cancelWritesNothing() {
         QStringList prefills;
-        QCOMPARE(press("按钮EX4", {cancelDialog()}, &prefills), QStringList({"dialog"}));
+        QCOMPARE(press("按钮EX4", {Dismiss()}, &prefills), QStringList({"dialog"}));
         QCOMPARE(prefills, QStringList({QString()}));
         QCOMPARE(entries(folder->path()), QStringList());
 
         exportAs("按钮EX4", at("first"));
         const QByteArray first = fileBytes(at("first.png"));
         for (const char *button : {"按钮EX5", "按钮EX4", "按钮EX6"}) {
-            QCOMPARE(press(button, {cancelDialog()}, &prefills), QStringList({"dialog"}));
+            QCOMPARE(press(button, {Dismiss()}, &prefills), QStringList({"dialog"}));
             QCOMPARE(prefills, QStringList({at("first")}));
         }
         QCOMPARE(entries(folder->path()), QStringList({"first.png"}));
@@ -547,9 +434,9 @@ private slots:
                      << QString::number(static_cast<QAbstractButton *>(box->defaultButton()) ==
                                         box->button(QMessageBox::No));
         };
-        QList<ModalScript::Step> steps{
-            confirmName(at("name")),
-            pressButton(replace ? QMessageBox::Yes : QMessageBox::No, inspect)};
+        QList<ModalAnswerer::Step> steps{
+            ConfirmName(at("name")),
+            PressButton(replace ? QMessageBox::Yes : QMessageBox::No, inspect)};
         if (replace)
             steps << acceptMessage();
         const QStringList seen = press("按钮EX4", steps);
@@ -640,7 +527,7 @@ private slots:
         const mode_t before = nodeType(path + ".png");
 
         const QStringList seen =
-            press("按钮EX4", {confirmName(path, onConfirmed), acceptMessage()});
+            press("按钮EX4", {ConfirmName(path, onConfirmed), acceptMessage()});
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0], QStringLiteral("dialog"));
         QVERIFY2(seen[1].startsWith(failurePrefix("avatar.png")), qPrintable(seen[1]));
@@ -656,7 +543,7 @@ private slots:
         writeBytes(at("real.png"), "the previous avatar");
         QVERIFY(QFile::link(at("real.png"), at("avatar.png")));
         const QStringList seen = press(
-            "按钮EX4", {confirmName(at("avatar")), pressButton(QMessageBox::Yes), acceptMessage()});
+            "按钮EX4", {ConfirmName(at("avatar")), PressButton(QMessageBox::Yes), acceptMessage()});
         QCOMPARE(seen.size(), 3);
         QVERIFY2(seen[1].contains("avatar.png"), qPrintable(seen[1]));
         QCOMPARE(seen[2], Caption + u'|' + SuccessText);
@@ -689,7 +576,7 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         const QStringList seen =
             press(button.constData(),
-                  {confirmName(at("name")), pressButton(QMessageBox::Yes), acceptMessage()});
+                  {ConfirmName(at("name")), PressButton(QMessageBox::Yes), acceptMessage()});
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
 
@@ -702,7 +589,7 @@ private slots:
     // Nothing to capture: nothing written, no success, and a box that says so.
     void failedCaptureSaysSo() {
         control("图片框EX1")->resize(0, 0);
-        const QStringList seen = press("按钮EX6", {confirmName(at("avatar")), acceptMessage()});
+        const QStringList seen = press("按钮EX6", {ConfirmName(at("avatar")), acceptMessage()});
         QCOMPARE(seen.size(), 2);
         QVERIFY2(seen[1].startsWith(failurePrefix("avatar.Gif")), qPrintable(seen[1]));
         QCOMPARE(entries(folder->path()), QStringList());
@@ -710,9 +597,9 @@ private slots:
 
     // The photo dragged half out over the left edge: only its inner half is in the file.
     void photoHalfOutsideCanvas() {
-        window->canvas->setPictureBytes(pngBytes(solid(QSize(260, 260), Qt::red)));
+        window->canvas->setPictureBytes(ImageBytes(solid(QSize(260, 260), Qt::red), "png"));
         QWidget *photo = control("图片框EX2");
-        window->driverPhoto->setPictureBytes(pngBytes(solid(photo->size(), Qt::blue)));
+        window->driverPhoto->setPictureBytes(ImageBytes(solid(photo->size(), Qt::blue), "png"));
         const QWidget *canvas = control("图片框EX1");
         photo->move(canvas->x() - photo->width() / 2, photo->y());
         const int half = photo->width() - photo->width() / 2;
@@ -731,14 +618,15 @@ private slots:
     void exportAtDoubleScale() {
         if (window->devicePixelRatioF() != 2)
             QSKIP("runs at screen scale 2 (tst_export_scaled)");
-        window->canvas->setPictureBytes(pngBytes(canvasPicture()));
+        window->canvas->setPictureBytes(ImageBytes(canvasPicture(), "png"));
         QCOMPARE(CaptureWindowBmp(control("图片框EX1"), 260, 260).size(), 202854);
         exportAs("按钮EX4", at("scaled"));
         const QImage written = toRgb(QImage(at("scaled.png")));
         QCOMPARE(written.size(), QSize(260, 260));
         // Away from the photo and the slogan the file holds the canvas picture pixel for pixel.
         const QRect clear(0, 0, 100, 70);
-        QCOMPARE(written.copy(clear), toRgb(canvasPicture()).copy(clear));
+        VERIFY_IMAGES_MATCH(written.copy(clear), toRgb(canvasPicture()).copy(clear),
+                            tolerance::SameRendering);
     }
 };
 

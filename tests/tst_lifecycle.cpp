@@ -1,6 +1,7 @@
 // Whole runs of the program in a subprocess: how each way out ends the process, and that the
 // exit routine runs exactly once, after the catalogue filled the store.
-#include <QProcess>
+#include "support/programrun.h"
+
 #include <QTest>
 
 #include <sys/resource.h>
@@ -59,27 +60,24 @@ void TestLifecycle::waysOut() {
         QSKIP("an address-space limit cannot be combined with AddressSanitizer");
 #endif
 
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("QT_LOGGING_RULES", "chanyingfang.lifecycle.info=true");
-    program.setProcessEnvironment(env);
+    support::Launch launch;
+    launch.timeLimitMs = 30000;
     if (Starved(starved) == Starved::ThreadStack) {
         // A thread's default stack is the stack limit, here more than the whole address space;
         // the program itself needs less than half of that space.
-        program.setChildProcessModifier([] {
+        launch.inChild = [] {
             const rlimit stack{4 * GiB, RLIM_INFINITY};
             const rlimit space{3 * GiB, RLIM_INFINITY};
             setrlimit(RLIMIT_STACK, &stack);
             setrlimit(RLIMIT_AS, &space);
-        });
+        };
     }
-    program.start(LIFECYCLE_DRIVER, {scenario});
-    QVERIFY2(program.waitForFinished(30000), "the program did not end");
-    const QString log = QString::fromUtf8(program.readAllStandardError());
+    const support::ProgramRun run = support::RunWatched(LIFECYCLE_DRIVER, {scenario}, launch);
+    QVERIFY2(run.finished, "the program did not end");
+    const QString &log = run.log;
 
-    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(log));
-    QCOMPARE(program.exitCode(), exitCode);
+    QVERIFY2(!run.crashed, qPrintable(log));
+    QCOMPARE(run.exitCode, exitCode);
     if (!line.isEmpty())
         QVERIFY2(log.contains("driver: " + line), qPrintable(log));
     // The default catalogue stored its 12 elements before the routine released them.

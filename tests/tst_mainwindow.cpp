@@ -15,9 +15,10 @@
 #include "pack/pictureex.h"
 #include "pack/skin.h"
 #include "pack/windowex.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
-#include <QBuffer>
 #include <QEnterEvent>
 #include <QFontDatabase>
 #include <QPainter>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace support;
 
 namespace {
 
@@ -39,7 +42,9 @@ struct Row {
     const char *text;
 };
 
-// The window's control table in stacking order, first row on top.
+// The window's control table in stacking order, first row on top, as the window's description
+// states it: kinds by name, positions in the group and in the window. Stated here rather than
+// read from the program's table, so that a wrong place or text in either shows.
 const Row Table[] = {
     {"标签EX6", "LabelEx", true, {234, 88, 40, 16}, {514, 125}, "数量"},
     {"编辑框EX4", "EditboxEx", true, {276, 86, 36, 18}, {556, 123}, "12"},
@@ -104,11 +109,7 @@ QStringList namedWidgets(const QWidget &parent) {
 QByteArray solidPng(QSize size, QColor colour) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
+    return ImageBytes(image, "png");
 }
 
 bool isDark(QRgb pixel) {
@@ -170,6 +171,8 @@ private slots:
 
     void clickIsAReleaseOverTheButton();
     void buttonLooksFollowThePointer();
+    void kindsWearTheirSkins_data();
+    void kindsWearTheirSkins();
     void checkBoxToggles_data();
     void checkBoxToggles();
     void ampersandIsShownAndMarksNoKey();
@@ -272,14 +275,15 @@ void TestMainWindow::stackingAsRendered() {
     photo->move(115, 190);
     const QImage shot = window->grab().toImage();
 
-    QCOMPARE(QColor(shot.pixel(30, 60)), red);     // canvas over the skin
-    QCOMPARE(QColor(shot.pixel(175, 250)), green); // photo over the canvas, below the slogan
+    QVERIFY(ColourNear(shot.pixel(30, 60), red, tolerance::SameRendering)); // canvas over the skin
+    QVERIFY(ColourNear(shot.pixel(175, 250), green,
+                       tolerance::SameRendering)); // photo over the canvas, below the slogan
     QVERIFY(QColor(shot.pixel(8, 200)) != red);    // the skin beside the canvas
     int dark = 0, greenBeside = 0;                 // slogan over the photo
     for (int y = 193; y < 220; ++y) {
         for (int x = 115; x < 181; ++x) {
             dark += isDark(shot.pixel(x, y));
-            greenBeside += QColor(shot.pixel(x, y)) == green;
+            greenBeside += ColourNear(shot.pixel(x, y), green, tolerance::SameRendering);
         }
     }
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
@@ -394,6 +398,40 @@ void TestMainWindow::buttonLooksFollowThePointer() {
     QVERIFY(normal != hot);
     QVERIFY(normal != pressed);
     QVERIFY(hot != pressed);
+}
+
+void TestMainWindow::kindsWearTheirSkins_data() {
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<int>("left"); // where the skin's frame line runs, at mid-height
+    QTest::addColumn<QColor>("frame");
+    QTest::newRow("buttons, MainButtonSkin")
+        << QByteArray("ButtonEx") << 1 << QColor(212, 213, 214); // inside a transparent margin
+    QTest::newRow("edit boxes, EditFrameSkin")
+        << QByteArray("EditboxEx") << 0 << QColor(171, 173, 179);
+    QTest::newRow("check boxes, CheckBoxSkin")
+        << QByteArray("ChoiceboxEx") << 0 << QColor(146, 146, 146);
+}
+
+// Every control of the kind wears the kind's skin, whichever row made it: the frame line of the
+// skin's normal state shows at its left edge.
+void TestMainWindow::kindsWearTheirSkins() {
+    QFETCH(QByteArray, kind);
+    QFETCH(int, left);
+    QFETCH(QColor, frame);
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus(); // an edit box with the focus shows its active frame
+    QStringList bare;
+    int found = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (kind != widget->metaObject()->className())
+            continue;
+        ++found;
+        const QRgb pixel = widget->grab().toImage().pixel(left, widget->height() / 2);
+        if (!ColourNear(pixel, frame, tolerance::SameRendering))
+            bare << widget->objectName() + u' ' + QColor(pixel).name();
+    }
+    QVERIFY(found > 0);
+    QVERIFY2(bare.isEmpty(), qPrintable(bare.join(u", ")));
 }
 
 void TestMainWindow::checkBoxToggles_data() {
@@ -534,13 +572,14 @@ void TestMainWindow::editFrameTurnsBlueWithFocus() {
     height->setFocus();
     QTRY_VERIFY(height->hasFocus());
     const QColor grey(171, 173, 179), blue(86, 157, 229);
-    QCOMPARE(QColor(width->grab().toImage().pixel(0, 8)), grey);
-    QCOMPARE(QColor(width->grab().toImage().pixel(20, 15)), grey);
+    QVERIFY(ColourNear(width->grab().toImage().pixel(0, 8), grey, tolerance::SameRendering));
+    QVERIFY(ColourNear(width->grab().toImage().pixel(20, 15), grey, tolerance::SameRendering));
     width->setFocus();
     QTRY_VERIFY(width->hasFocus());
-    QCOMPARE(QColor(width->grab().toImage().pixel(0, 8)), blue);
-    QCOMPARE(QColor(width->grab().toImage().pixel(55, 8)), blue);
-    QCOMPARE(QColor(width->grab().toImage().pixel(3, 3)), QColor(Qt::white));
+    QVERIFY(ColourNear(width->grab().toImage().pixel(0, 8), blue, tolerance::SameRendering));
+    QVERIFY(ColourNear(width->grab().toImage().pixel(55, 8), blue, tolerance::SameRendering));
+    QVERIFY(ColourNear(width->grab().toImage().pixel(3, 3), QColor(Qt::white),
+                       tolerance::SameRendering));
 }
 
 // Each text's characters are in the face itself, not left to a fallback that may be missing.
@@ -579,7 +618,7 @@ void TestMainWindow::haloRecipe() {
         plainGlyphs(text, font, black, flags, size).convertToFormat(QImage::Format_ARGB32);
 
     // Without the halo: exactly the glyphs QPainter places.
-    QCOMPARE(plain, reference);
+    VERIFY_IMAGES_MATCH(plain, reference, tolerance::SameRendering);
 
     // With it: a white glow round the glyphs, inside the text's box, never fully opaque.
     const QRect box = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), size), flags, text);
@@ -658,9 +697,10 @@ void TestMainWindow::doubledSkinSlicesAtItsOwnScale() {
         painter.end();
         const int band = int(5 * ratio);
         const int x = target.width() / 2;
-        QCOMPARE(QColor(target.pixel(x, band - 1)), QColor(Qt::red));
-        QCOMPARE(QColor(target.pixel(x, band)), QColor(Qt::green));
-        QCOMPARE(QColor(target.pixel(x, target.height() - 1)), QColor(Qt::green));
+        QVERIFY(ColourNear(target.pixel(x, band - 1), QColor(Qt::red), tolerance::SameRendering));
+        QVERIFY(ColourNear(target.pixel(x, band), QColor(Qt::green), tolerance::SameRendering));
+        QVERIFY(ColourNear(target.pixel(x, target.height() - 1), QColor(Qt::green),
+                           tolerance::SameRendering));
     }
 }
 

@@ -1,19 +1,14 @@
 #include "pack/groupphotoex.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
 
-#include <QBuffer>
 #include <QTest>
+
+using namespace support;
 
 namespace {
 const QColor Loaded(220, 30, 30);
 const QColor Earlier(30, 200, 30);
-
-QByteArray encoded(const QImage &image, const char *format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QImage filled(QSize size, const QColor &colour) {
     QImage image(size, QImage::Format_ARGB32);
@@ -28,11 +23,6 @@ QByteArray redGif() {
                                           0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01,
                                           0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
     return QByteArray(reinterpret_cast<const char *>(bytes), sizeof bytes);
-}
-
-bool near(QRgb pixel, const QColor &colour) {
-    return qAbs(qRed(pixel) - colour.red()) <= 8 && qAbs(qGreen(pixel) - colour.green()) <= 8 &&
-           qAbs(qBlue(pixel) - colour.blue()) <= 8;
 }
 
 // The raw 32-bit word of a pixel, as stored (premultiplied for that format).
@@ -59,7 +49,7 @@ void TestPictureGroup::load_data() {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("result");
 
-    const QByteArray png = encoded(filled({40, 30}, Loaded), "PNG");
+    const QByteArray png = ImageBytes(filled({40, 30}, Loaded), "PNG");
     QTest::newRow("not created") << false << 0 << png << 1 << -1;
     QTest::newRow("empty bytes") << true << 2 << QByteArray() << 1 << -1;
     QTest::newRow("undecodable bytes") << true << 2 << QByteArray("not a picture") << 1 << -1;
@@ -72,13 +62,13 @@ void TestPictureGroup::load_data() {
     QTest::newRow("negative appends") << true << 3 << png << -2 << 4;
     QTest::newRow("first into empty") << true << 0 << png << 1 << 1;
     QTest::newRow("i beyond an empty group") << true << 0 << png << 7 << 1;
-    QTest::newRow("jpeg") << true << 1 << encoded(filled({480, 480}, Loaded), "JPEG") << 5 << 2;
-    QTest::newRow("bmp") << true << 1 << encoded(filled({17, 9}, Loaded), "BMP") << 1 << 1;
+    QTest::newRow("jpeg") << true << 1 << ImageBytes(filled({480, 480}, Loaded), "JPEG") << 5 << 2;
+    QTest::newRow("bmp") << true << 1 << ImageBytes(filled({17, 9}, Loaded), "BMP") << 1 << 1;
     QTest::newRow("gif") << true << 1 << redGif() << 2 << 2;
     QTest::newRow("wide picture stretched")
-        << true << 0 << encoded(filled({300, 20}, Loaded), "PNG") << 1 << 1;
+        << true << 0 << ImageBytes(filled({300, 20}, Loaded), "PNG") << 1 << 1;
     QTest::newRow("tall picture stretched")
-        << true << 0 << encoded(filled({3, 500}, Loaded), "PNG") << 1 << 1;
+        << true << 0 << ImageBytes(filled({3, 500}, Loaded), "PNG") << 1 << 1;
 }
 
 void TestPictureGroup::load() {
@@ -92,7 +82,7 @@ void TestPictureGroup::load() {
     PictureGroupInit(group);
     if (created)
         PictureGroupCreate(group, 99, 99);
-    const QByteArray earlierBytes = encoded(filled({10, 10}, Earlier), "PNG");
+    const QByteArray earlierBytes = ImageBytes(filled({10, 10}, Earlier), "PNG");
     for (int k = 1; k <= earlier; ++k)
         QCOMPARE(PictureGroupLoadFromBytes(group, earlierBytes, k + 100), k);
     QVector<int> handlesBefore;
@@ -112,7 +102,8 @@ void TestPictureGroup::load() {
         const QColor expected = k == result ? Loaded : Earlier;
         // Stretched over the whole size, the proportions not kept: corners and centre filled.
         for (const QPoint p : {QPoint(0, 0), QPoint(98, 98), QPoint(49, 49), QPoint(98, 0)})
-            QVERIFY2(near(picture.pixel(p), expected), qPrintable(QString::number(k)));
+            QVERIFY2(ColourNear(picture.pixel(p), expected, tolerance::Jpeg),
+                     qPrintable(QString::number(k)));
         if (k == result) {
             QVERIFY(!handlesBefore.contains(handle));
             if (k <= earlier) // the replaced picture's handle no longer names anything
@@ -128,7 +119,7 @@ void TestPictureGroup::premultipliedAlpha() {
     PictureGroupInit(group);
     PictureGroupCreate(group, 99, 99);
     const int k = PictureGroupLoadFromBytes(
-        group, encoded(filled({20, 20}, QColor(200, 100, 0, 128)), "PNG"), 1);
+        group, ImageBytes(filled({20, 20}, QColor(200, 100, 0, 128)), "PNG"), 1);
     const QRgb stored =
         storedPixel(PictureGroupImage(group, PictureGroupGetHandle(group, k)), 50, 50);
     QCOMPARE(qAlpha(stored), 128);
@@ -140,7 +131,7 @@ void TestPictureGroup::handlesOutsideThePictures() {
     GroupphotoEx group;
     PictureGroupInit(group);
     PictureGroupCreate(group, 99, 99);
-    PictureGroupLoadFromBytes(group, encoded(filled({5, 5}, Loaded), "PNG"), 1);
+    PictureGroupLoadFromBytes(group, ImageBytes(filled({5, 5}, Loaded), "PNG"), 1);
     for (const int k : {-1, 0, 2, 1000})
         QCOMPARE(PictureGroupGetHandle(group, k), -1);
     QVERIFY(PictureGroupImage(group, -1).isNull());
@@ -152,7 +143,7 @@ void TestPictureGroup::createEmptiesAndDestroyInitialises() {
     GroupphotoEx group;
     PictureGroupInit(group);
     PictureGroupCreate(group, 99, 99);
-    const QByteArray png = encoded(filled({5, 5}, Loaded), "PNG");
+    const QByteArray png = ImageBytes(filled({5, 5}, Loaded), "PNG");
     PictureGroupLoadFromBytes(group, png, 1);
     const int oldHandle = PictureGroupGetHandle(group, 1);
 

@@ -15,18 +15,16 @@
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/imagebytes.h"
+#include "support/modalanswerer.h"
+#include "support/programrun.h"
 #include "ui/mainwindow.h"
 
-#include <QAbstractButton>
-#include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +39,7 @@
 
 using badpictures::Case;
 using badpictures::Expect;
+using namespace support;
 
 namespace {
 
@@ -81,14 +80,6 @@ QImage DecodeTwice(const QByteArray &bytes, QSize scaled, bool *same) {
     return first;
 }
 
-QByteArray PngOf(const QImage &image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // What an export of the canvas writes, as pixels.
 QImage Exported(MainWindow &window) {
     return QImage::fromData(EncodeCanvas(window, PictureFormat::Png), "PNG")
@@ -99,7 +90,7 @@ QImage Exported(MainWindow &window) {
 // it made nothing): the export must then be identical.
 QByteArray CleanCopy(const QByteArray &bytes) {
     const QImage decoded = DecodePicture(bytes);
-    return decoded.isNull() ? QByteArray() : PngOf(decoded);
+    return decoded.isNull() ? QByteArray() : ImageBytes(decoded, "png");
 }
 
 bool Matches(const QImage &image, const Case &c) {
@@ -115,47 +106,27 @@ bool Matches(const QImage &image, const Case &c) {
 }
 
 // Answers every modal window that opens while a handler runs: a file dialog gets the path, a
-// replace question Yes, any other box is recorded and closed. A dialog that stays open after its
-// answer (a folder was typed) is cancelled, so nothing hangs.
-class Answerer : public QObject {
-public:
-    explicit Answerer(QString path) : path(std::move(path)) {
-        connect(&timer, &QTimer::timeout, this, &Answerer::poll);
-        timer.start(5);
-    }
-    QStringList boxes;
-
-private:
-    void poll() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (answered.contains(modal)) {
-            if (since.elapsed() > 1000)
-                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-            return;
-        }
-        answered << modal;
-        since.start();
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            QAbstractButton *yes = box->button(QMessageBox::Yes);
-            if (!yes)
-                boxes << box->text();
-            QAbstractButton *button = yes ? yes : box->buttons().constFirst();
-            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+// replace question Yes, any other box is recorded in *boxes and dismissed.
+ModalAnswerer::Step AnswerEveryWindow(const QString &path, QStringList *boxes) {
+    const ModalAnswerer::Step confirm = ConfirmName(path);
+    const ModalAnswerer::Step yes = PressButton(QMessageBox::Yes);
+    const ModalAnswerer::Step dismiss = Dismiss();
+    return [=](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (qobject_cast<QFileDialog *>(modal)) {
+            confirm(modal);
+        } else if (box && box->button(QMessageBox::Yes)) {
+            yes(modal);
         } else {
-            QMetaObject::invokeMethod(modal, "close", Qt::QueuedConnection);
+            if (box)
+                *boxes << box->text();
+            dismiss(modal);
         }
-    }
+    };
+}
 
-    QString path;
-    QList<QPointer<QWidget>> answered;
-    QElapsedTimer since;
-    QTimer timer;
-};
+// A dialog that stays open after its answer (a folder was typed) is dismissed after this long.
+constexpr int Patience = 1000;
 
 void Wheel(IconboxEx &list, int notches) {
     const QPointF at(list.width() / 2.0, list.height() / 2.0);
@@ -315,9 +286,11 @@ void TestRobustness::driverPhotoDoor() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QByteArray before = window->driverPhoto->pictureBytes();
     {
-        Answerer answerer(photos.path() + u'/' + PhotoName(index + 1));
+        QStringList boxes;
+        const ModalAnswerer answerer(
+            AnswerEveryWindow(photos.path() + u'/' + PhotoName(index + 1), &boxes), Patience);
         QTest::mouseClick(window->changeDriverButton, Qt::LeftButton);
-        QCOMPARE(answerer.boxes, QStringList());
+        QCOMPARE(boxes, QStringList());
     }
     PictureEx &photo = *window->driverPhoto;
     if (c.node == badpictures::Node::Folder) {
@@ -336,9 +309,10 @@ void TestRobustness::driverPhotoDoor() {
 
 QStringList TestRobustness::exportAs(MainWindow &window, const QString &pathWithoutExtension,
                                      ButtonEx *button) {
-    Answerer answerer(pathWithoutExtension);
+    QStringList boxes;
+    const ModalAnswerer answerer(AnswerEveryWindow(pathWithoutExtension, &boxes), Patience);
     QTest::mouseClick(button ? button : window.exportPngButton, Qt::LeftButton);
-    return answerer.boxes;
+    return boxes;
 }
 
 void TestRobustness::saveOntoFullDisk_data() {
@@ -364,14 +338,14 @@ void TestRobustness::saveOntoFullDisk() {
     QTemporaryDir mountPoint;
     QVERIFY(mountPoint.isValid());
     const QString disk = mountPoint.path();
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=256k", "tmpfs", disk}) != 0)
+    if (!RunProgram(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", disk})
+             .succeeded())
         QSKIP(
             "Could not mount a tmpfs here (no privilege for mounts); the full disk is not tried.");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+    const auto unmount = qScopeGuard([&] { RunProgram(QStringLiteral("umount"), {disk}); });
 
     const QString name = QStringLiteral("avatar") + extension;
-    const QByteArray old = PngOf(QImage(20, 20, QImage::Format_RGB32));
+    const QByteArray old = ImageBytes(QImage(20, 20, QImage::Format_RGB32), "png");
     if (replacing)
         QVERIFY(WriteFileBytes(disk + u'/' + name, old));
     QFile filler(disk + QStringLiteral("/filler"));
@@ -400,7 +374,7 @@ void TestRobustness::saveOntoFullDisk() {
 void TestRobustness::saveOverReadOnlyFile() {
     QTemporaryDir folder;
     const QString path = folder.path() + QStringLiteral("/avatar.png");
-    const QByteArray old = PngOf(QImage(20, 20, QImage::Format_RGB32));
+    const QByteArray old = ImageBytes(QImage(20, 20, QImage::Format_RGB32), "png");
     QVERIFY(WriteFileBytes(path, old));
     const QFile::Permissions readOnly =
         QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;

@@ -14,6 +14,8 @@
 #include "pictures/decode.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
+#include "support/imagecompare.h"
+#include "support/programrun.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/windowskins.h"
@@ -21,7 +23,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QPointer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,8 @@
 
 Q_DECLARE_METATYPE(SkinZone)
 Q_DECLARE_METATYPE(MoveMode)
+
+using namespace support;
 
 namespace {
 // A frameless window of the given size wearing a skin, for drawing and zone checks that need
@@ -73,12 +76,6 @@ int darkestGrey(const QImage &image, const QRect &area) {
             darkest = qMin(darkest, qGray(image.pixel(x, y)));
     }
     return darkest;
-}
-
-bool near(QRgb actual, QRgb expected, int tolerance = 3) {
-    return qAbs(qRed(actual) - qRed(expected)) <= tolerance &&
-           qAbs(qGreen(actual) - qGreen(expected)) <= tolerance &&
-           qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
 QPoint centre(const QRect &rect) {
@@ -339,12 +336,14 @@ void SkinFrameTest::mainSurface() {
     };
     for (const QPoint p : {QPoint(1, 1), QPoint(1, 200), QPoint(400, 345), QPoint(700, 345),
                            QPoint(700, 50), QPoint(200, 1)})
-        QVERIFY2(near(drawn.pixel(p), faint(background.pixel(p - QPoint(1, 1)))),
+        QVERIFY2(ColourNear(drawn.pixel(p), faint(background.pixel(p - QPoint(1, 1))),
+                            tolerance::ScaledTwice),
                  qPrintable(QStringLiteral("inner line at %1,%2").arg(p.x()).arg(p.y())));
     for (const QPoint p :
          {QPoint(2, 40), QPoint(2, 343), QPoint(699, 344), QPoint(350, 200), QPoint(600, 300)})
-        QVERIFY2(near(drawn.pixel(p), background.pixel(p - QPoint(1, 1))),
-                 qPrintable(QStringLiteral("background at %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(
+            ColourNear(drawn.pixel(p), background.pixel(p - QPoint(1, 1)), tolerance::ScaledTwice),
+            qPrintable(QStringLiteral("background at %1,%2").arg(p.x()).arg(p.y())));
 }
 
 void SkinFrameTest::mainFrameLines() {
@@ -385,7 +384,7 @@ void SkinFrameTest::mainFrameLines() {
                 const QRgb expected = depth < scale       ? qRgb(255, 255, 255)
                                       : depth < 2 * scale ? faint(picture)
                                                           : picture;
-                if (!near(drawn.pixel(p), expected) && wrong++ == 0)
+                if (!ColourNear(drawn.pixel(p), expected, tolerance::ScaledTwice) && wrong++ == 0)
                     first = QStringLiteral("%1,%2 (%3 from the edge) is %4, not %5")
                                 .arg(p.x())
                                 .arg(p.y())
@@ -579,17 +578,12 @@ void SkinFrameTest::programEndsOnClose() {
     QFETCH(QString, scenario);
     QFETCH(QStringList, expected);
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                       QStringLiteral("chanyingfang.lifecycle.info=true"));
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--drive"), scenario});
-    QVERIFY(program.waitForFinished(60000));
-    const QString log = QString::fromUtf8(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(program.exitCode() == 0, qPrintable(log));
+    const ProgramRun run =
+        RunWatched(QCoreApplication::applicationFilePath(), {QStringLiteral("--drive"), scenario});
+    QVERIFY(run.finished);
+    const QString &log = run.log;
+    QVERIFY(!run.crashed);
+    QVERIFY2(run.exitCode == 0, qPrintable(log));
     QCOMPARE(log.count(QStringLiteral("releasing the picture store")), 1);
     // Every step happened, in order, and the exit routine only after the last one.
     qsizetype at = 0;
@@ -743,9 +737,9 @@ void SkinFrameTest::platesCoverTheirButtons() {
             for (int x = rect.left(); x <= rect.right(); ++x) {
                 const QRgb now = shown.pixel(x, y);
                 const bool shows = qAlpha(rest.pixel(x, y)) == 0
-                                       ? near(now, plate.rgb()) &&
-                                             qAbs(qAlpha(now) - plate.alpha()) <= 3 &&
-                                             (composites || near(handed.pixel(x, y), now))
+                                       ? ColourNear(now, plate, tolerance::SameRendering) &&
+                                             (composites || ColourNear(handed.pixel(x, y), now,
+                                                                       tolerance::SameRendering))
                                        : qAlpha(now) >= plate.alpha() - 3;
                 if (!shows && missing++ == 0)
                     first = QStringLiteral("%1,%2 is %3, handed %4")
@@ -811,8 +805,9 @@ void SkinFrameTest::aboutWindowWithoutCompositing() {
                          qBlue(premultiplied) + clear);
                 const QRgb shown = blended.pixel(x, y);
                 faint += qAlpha(over) > 0 && qAlpha(over) < 255;
-                const bool right = qAlpha(shown) == 255 && near(shown, onWhite, 2) &&
-                                   near(handed[false].pixel(x, y), onWhite, 2);
+                const bool right =
+                    qAlpha(shown) == 255 && ColourNear(shown, onWhite, tolerance::SameRendering) &&
+                    ColourNear(handed[false].pixel(x, y), onWhite, tolerance::SameRendering);
                 if (!right && wrong++ == 0)
                     first = QStringLiteral("%1,%2 is %3 for %4")
                                 .arg(x)
@@ -825,7 +820,7 @@ void SkinFrameTest::aboutWindowWithoutCompositing() {
     QVERIFY2(faint > 1000, qPrintable(QString::number(faint)));
     QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels, first %2").arg(wrong).arg(first)));
     // So the plate shows white and the caption of 关闭 stays black on a light halo.
-    QVERIFY(near(blended.pixel(85, 198), qRgb(255, 255, 255)));
+    QVERIFY(ColourNear(blended.pixel(85, 198), qRgb(255, 255, 255), tolerance::SameRendering));
     QVERIFY(darkestGrey(blended, QRect(269, 24, 32, 24)) < 60);
 }
 

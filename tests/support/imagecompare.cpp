@@ -1,0 +1,55 @@
+#include "support/imagecompare.h"
+
+#include <cstdlib>
+
+namespace support {
+
+namespace {
+int channelDifference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+}
+} // namespace
+
+bool ColourNear(QRgb actual, const QColor &expected, int tolerance) {
+    return channelDifference(actual, expected.rgba()) <= tolerance;
+}
+
+QString ImageMismatch(const QImage &actual, const QImage &expected, int tolerance) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ: %1 x %2 against %3 x %4")
+            .arg(actual.width())
+            .arg(actual.height())
+            .arg(expected.width())
+            .arg(expected.height());
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int worst = 0;
+    QPoint worstAt;
+    qsizetype beyond = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int difference = channelDifference(p[x], q[x]);
+            beyond += difference > tolerance;
+            if (difference > worst) {
+                worst = difference;
+                worstAt = QPoint(x, y);
+            }
+        }
+    }
+    if (beyond == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ by more than %2 levels; the largest difference, %3 "
+                          "levels, at %4, %5: %6 against %7")
+        .arg(beyond)
+        .arg(tolerance)
+        .arg(worst)
+        .arg(worstAt.x())
+        .arg(worstAt.y())
+        .arg(QColor::fromRgba(a.pixel(worstAt)).name(QColor::HexArgb),
+             QColor::fromRgba(b.pixel(worstAt)).name(QColor::HexArgb));
+}
+
+} // namespace support

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTest>
+
+namespace support {
+
+// How far one channel of a pixel may lie from the expected value, in levels of 255. A test
+// takes the smallest that its pictures really need.
+namespace tolerance {
+// One computation done twice on one machine: any difference is a fault, such as memory that no
+// input supplied.
+inline constexpr int Identical = 0;
+// The same drawing, here or on another machine: rendering differs by a level or two from one
+// machine to another (processor, library builds).
+inline constexpr int SameRendering = 2;
+// A picture scaled smoothly by the program and again by the test: the two scalers round apart
+// by a level, and on another machine by one more.
+inline constexpr int ScaledTwice = 3;
+// A flat colour, away from any edge, through a JPEG and back: quantisation moves it by up to two
+// levels here; the rest is room for another build of the codec.
+inline constexpr int Jpeg = 4;
+} // namespace tolerance
+
+// Whether every channel of the pixel, alpha included, lies within the tolerance of the colour.
+// The pixel is read unpremultiplied (QImage::pixel of a premultiplied image is not).
+bool ColourNear(QRgb actual, const QColor &expected, int tolerance);
+
+// Empty when the two images have the same size and every channel of every pixel lies within the
+// tolerance (compared premultiplied, so colour under full transparency counts for nothing);
+// otherwise what sets them apart: the sizes, or the largest difference, where it lies and how
+// many pixels lie beyond the tolerance.
+QString ImageMismatch(const QImage &actual, const QImage &expected, int tolerance);
+
+} // namespace support
+
+// Fails the test, saying what differs, unless the images match within the tolerance.
+#define VERIFY_IMAGES_MATCH(actual, expected, tolerance)                                           \
+    do {                                                                                           \
+        const QString mismatch_ = ::support::ImageMismatch(actual, expected, tolerance);           \
+        QVERIFY2(mismatch_.isEmpty(), qPrintable(mismatch_));                                      \
+    } while (false)
