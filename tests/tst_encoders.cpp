@@ -10,13 +10,13 @@
 #include "pictures/encoders.h"
 #include "pictures/nearestcolour.h"
 #include "runtime/rundirectory.h"
+#include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -28,21 +28,11 @@
 Q_DECLARE_METATYPE(PictureFormat)
 Q_DECLARE_METATYPE(std::vector<QRgb>)
 
+using namespace support;
+
 namespace {
 QImage toRgb(const QImage &image) {
     return image.convertToFormat(QImage::Format_RGB888);
-}
-
-double psnr(const QImage &a, const QImage &b) {
-    double squares = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar *p = a.constScanLine(y);
-        const uchar *q = b.constScanLine(y);
-        for (int i = 0; i < 3 * a.width(); ++i)
-            squares += double(p[i] - q[i]) * double(p[i] - q[i]);
-    }
-    const double mean = squares / (3.0 * a.width() * a.height());
-    return mean == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
 // How far, on average over 8 x 8 blocks and channels, a block's mean strays from the original's.
@@ -67,14 +57,6 @@ double blockMeanError(const QImage &a, const QImage &b) {
         }
     }
     return total / blocks;
-}
-
-int colourCount(const QImage &image) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
 }
 
 // Decoded by Qt's reader, which must take the bytes as the format named; RGB888.
@@ -170,7 +152,7 @@ private slots:
 
         const QImage written = decode(EncodeCanvas(*window, format), readerFormat);
         QCOMPARE(written.size(), capture.size());
-        const double measured = psnr(written, capture);
+        const double measured = Psnr(written, capture);
         QVERIFY2(measured >= minimumPsnr, qPrintable(QString::number(measured)));
     }
 
@@ -189,7 +171,7 @@ private slots:
         QFETCH(QImage, image);
         QFETCH(double, minimumPsnr);
         QFETCH(double, maximumBlockError);
-        QVERIFY(colourCount(image) > 256); // the encoder has to choose
+        QVERIFY(ColourCount(image) > 256); // the encoder has to choose
 
         const QByteArray bytes = EncodePicture(image, PictureFormat::Gif);
         QVERIFY(bytes.startsWith("GIF8"));
@@ -201,8 +183,8 @@ private slots:
 
         const QImage written = decode(bytes, "gif");
         QCOMPARE(written.size(), image.size());
-        QVERIFY(colourCount(written) <= 256);
-        const double measured = psnr(written, image);
+        QVERIFY(ColourCount(written) <= 256);
+        const double measured = Psnr(written, image);
         QVERIFY2(measured >= minimumPsnr, qPrintable(QString::number(measured)));
         const double banding = blockMeanError(written, image);
         QVERIFY2(banding <= maximumBlockError, qPrintable(QString::number(banding)));
@@ -229,10 +211,10 @@ private slots:
 
     void gifOfFewColoursIsExact() {
         QFETCH(QImage, image);
-        QVERIFY(colourCount(image) <= 256);
+        QVERIFY(ColourCount(image) <= 256);
         const QImage written = decode(EncodePicture(image, PictureFormat::Gif), "gif");
         QCOMPARE(written.size(), image.size());
-        QCOMPARE(psnr(written, toRgb(image)), double(INFINITY));
+        QCOMPARE(Psnr(written, toRgb(image)), double(INFINITY));
     }
 
     // No chroma subsampling: thin saturated lines keep their colour (4:2:0 halves the colour
@@ -241,7 +223,7 @@ private slots:
         const QImage image = saturatedLines(true);
         const QImage written = decode(EncodePicture(image, PictureFormat::Jpeg), "jpeg");
         QCOMPARE(written.size(), image.size());
-        const double measured = psnr(written, image);
+        const double measured = Psnr(written, image);
         QVERIFY2(measured >= 33.0, qPrintable(QString::number(measured)));
     }
 

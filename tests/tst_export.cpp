@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -110,26 +109,6 @@ QImage capturedCanvas(const MainWindow &window) {
     const PictureEx *canvas = window.canvas;
     return toRgb(
         QImage::fromData(CaptureWindowBmp(canvas, canvas->width(), canvas->height()), "BMP"));
-}
-
-double psnr(const QImage &a, const QImage &b) {
-    double squares = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar *p = a.constScanLine(y);
-        const uchar *q = b.constScanLine(y);
-        for (int i = 0; i < 3 * a.width(); ++i)
-            squares += double(p[i] - q[i]) * double(p[i] - q[i]);
-    }
-    const double mean = squares / (3.0 * a.width() * a.height());
-    return mean == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mean);
-}
-
-int colourCount(const QImage &image) {
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
 }
 
 QByteArray fileBytes(const QString &path) {
@@ -392,9 +371,9 @@ private slots:
         QCOMPARE(reader.format(), format);
         const QImage written = toRgb(reader.read());
         QCOMPARE(written.size(), QSize(260, 260));
-        const double measured = psnr(written, capture);
+        const double measured = Psnr(written, capture);
         QVERIFY2(measured >= minimumPsnr, qPrintable(QString::number(measured)));
-        QVERIFY(colourCount(written) <= maximumColours);
+        QVERIFY(ColourCount(written) <= maximumColours);
     }
 
     // A cancel writes and shows nothing, before any export and after one pre-fills the dialog;

@@ -1,5 +1,8 @@
 #include "support/imagecompare.h"
 
+#include <QSet>
+
+#include <cmath>
 #include <cstdlib>
 
 namespace support {
@@ -50,6 +53,28 @@ QString ImageMismatch(const QImage &actual, const QImage &expected, int toleranc
         .arg(worstAt.y())
         .arg(QColor::fromRgba(a.pixel(worstAt)).name(QColor::HexArgb),
              QColor::fromRgba(b.pixel(worstAt)).name(QColor::HexArgb));
+}
+
+double Psnr(const QImage &actual, const QImage &expected) {
+    const QImage a = actual.convertToFormat(QImage::Format_RGB888);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB888);
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y);
+        const uchar *q = b.constScanLine(y);
+        for (int i = 0; i < 3 * a.width(); ++i)
+            squares += double(p[i] - q[i]) * double(p[i] - q[i]);
+    }
+    const double mean = squares / (3.0 * a.width() * a.height());
+    return mean == 0 ? INFINITY : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+int ColourCount(const QImage &image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
 }
 
 } // namespace support

@@ -34,6 +34,13 @@ bool ColourNear(QRgb actual, const QColor &expected, int tolerance);
 // many pixels lie beyond the tolerance.
 QString ImageMismatch(const QImage &actual, const QImage &expected, int tolerance);
 
+// The peak signal-to-noise ratio of the actual image against the expected one over their RGB
+// channels, in decibels; infinity when they are the same. For what a lossy encoder loses.
+double Psnr(const QImage &actual, const QImage &expected);
+
+// How many distinct colours the image holds.
+int ColourCount(const QImage &image);
+
 } // namespace support
 
 // Fails the test, saying what differs, unless the images match within the tolerance.
