@@ -30,11 +30,12 @@ public:
     BusyCursor &operator=(const BusyCursor &) = delete;
 };
 
-QString cataloguePath(int i) {
+} // namespace
+
+QString CataloguePath(int i) {
     return RunDirectory() + QStringLiteral("/images/挖掘机 (") + ToText(i) +
            QStringLiteral(").jpg");
 }
-} // namespace
 
 namespace {
 // Pictures first .. last; none when last < first. Counted in 64 bits: last - first + 1 overflows
@@ -43,7 +44,7 @@ QVector<QByteArray> readCatalogueFiles(int first, int last) {
     const qint64 count = std::max<qint64>(0, qint64(last) - first + 1);
     QVector<QByteArray> byteSets(std::min<qint64>(count, MaxCatalogueCount));
     RunInParallel(int(byteSets.size()),
-                  [&](int j) { byteSets[j] = ReadFileBytes(cataloguePath(first + j)); });
+                  [&](int j) { byteSets[j] = ReadFileBytes(CataloguePath(first + j)); });
     return byteSets;
 }
 

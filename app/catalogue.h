@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
+
 class MainWindow;
 
 // Catalogue numbers count from 1; a reload never loads more than this many pictures.
 inline constexpr int MaxCatalogueCount = 10000;
 
+// The file of picture i: "挖掘机 (i).jpg" in the folder images beside the program.
+QString CataloguePath(int i);
 // At start-up, before the window exists: reads the first 12 pictures' files and starts decoding
 // them as icons on worker threads. The default load then takes these contents as its reading.
 void PrefetchDefaultCatalogue();

@@ -1,5 +1,5 @@
-#include "app/startprogram.h"
+#include "app/entry.h"
 
 int main(int argc, char **argv) {
-    return StartProgram(argc, argv);
+    return RunFromCommandLine(argc, argv);
 }

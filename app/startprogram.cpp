@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "app/mainwindowwiring.h"
+#include "app/openwith.h"
 #include "app/picturestore.h"
 #include "compose/defaultlayers.h"
 #include "pictures/decode.h"
@@ -44,7 +45,7 @@ void prefetchFirstFrame() {
 }
 } // namespace
 
-int StartProgram(int &argc, char **argv) {
+int StartProgram(int &argc, char **argv, const QString &photo) {
     Runtime runtime(argc, argv);
     prefetchFirstFrame();
     InitPictureStore();
@@ -52,6 +53,8 @@ int StartProgram(int &argc, char **argv) {
     // A window that cannot be made fails by allocation, which takes the fatal path. Null here
     // means the window was closed during its created event: there is no loop to run then.
     MainWindow *window = OpenMainWindow();
+    if (window && !photo.isEmpty())
+        OpenPhotoArgument(*window, photo);
     if (window) {
         // Set once the window is up, from the picture decoded meanwhile; it reaches every window.
         QGuiApplication::setWindowIcon(

@@ -15,9 +15,12 @@
 void ChangeDriver(MainWindow &window) {
     if (!window.openDialog->show(&window))
         return;
-    // One read for both boxes: they always show the same file. A file that cannot be read or
-    // decoded leaves both empty; the photo keeps its size and place.
-    const QByteArray bytes = ReadFileBytes(window.openDialog->fileName());
+    // One read for both boxes: they always show the same file. A file that cannot be read
+    // leaves both empty.
+    ShowDriverPhoto(window, ReadFileBytes(window.openDialog->fileName()));
+}
+
+void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes) {
     window.driverPhoto->setPictureBytes(bytes);
     window.driverPreview->setPictureBytes(bytes);
 }

@@ -11,13 +11,21 @@
 #include <cstdlib>
 #include <new>
 
+namespace {
+std::atomic<bool> boxShown{true};
+} // namespace
+
+void SetFatalErrorBox(bool shown) {
+    boxShown = shown;
+}
+
 void ReportFatalError(const QString &message) {
     std::fprintf(stderr, "chanyingfang: fatal error: %s\n", qUtf8Printable(message));
     // A second failure while the box of the first is up (the box's own allocations, say) shows
     // no second box: it goes straight on to the exit routine.
     static std::atomic_flag reporting = ATOMIC_FLAG_INIT;
     const bool first = !reporting.test_and_set();
-    if (first && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (first && boxShown && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("铲影坊"), message, QMessageBox::Ok);
         box.exec();
     }

@@ -24,7 +24,13 @@ QString ToText(std::int32_t value) {
     return QString::number(value);
 }
 
-std::int32_t ToInteger(const QString &text) {
+namespace {
+struct ReadNumber {
+    std::int32_t value = 0;
+    bool digits = false; // whether any digit was read
+};
+
+ReadNumber readNumber(const QString &text) {
     const QList<uint> chars = text.toUcs4();
     qsizetype i = 0;
     const qsizetype n = chars.size();
@@ -37,6 +43,7 @@ std::int32_t ToInteger(const QString &text) {
         negative = at(i) == U'-';
         ++i;
     }
+    const qsizetype firstDigit = i;
     std::uint32_t value = 0; // unsigned: overflow wraps without undefined behaviour
     while (i < n && at(i) >= U'0' && at(i) <= U'9') {
         value = value * 10u + static_cast<std::uint32_t>(at(i) - U'0');
@@ -44,5 +51,14 @@ std::int32_t ToInteger(const QString &text) {
     }
     if (negative)
         value = 0u - value;
-    return static_cast<std::int32_t>(value);
+    return {static_cast<std::int32_t>(value), i > firstDigit};
+}
+} // namespace
+
+std::int32_t ToInteger(const QString &text) {
+    return readNumber(text).value;
+}
+
+bool ReadsAsNumber(const QString &text) {
+    return readNumber(text).digits;
 }

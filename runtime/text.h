@@ -10,3 +10,7 @@ QString ToText(std::int32_t value);
 // their ASCII forms, leading white space is skipped, an optional sign, then digits up to the first
 // other character. No digits give 0; values outside 32 bits wrap modulo 2^32.
 std::int32_t ToInteger(const QString &text);
+
+// Whether ToInteger finds a digit in the text, after the blanks and the sign: false for "", "abc"
+// and " -", true for "12ab" and "１２".
+bool ReadsAsNumber(const QString &text);

@@ -42,37 +42,40 @@ private:
 void TestRuntime::toInteger_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("letters") << "abc" << 0;
-    QTest::newRow("digits then letters") << "12ab" << 12;
-    QTest::newRow("leading blank") << " 42" << 42;
-    QTest::newRow("negative") << "-5" << -5;
-    QTest::newRow("full-width digits") << "１２０" << 120;
-    QTest::newRow("decimal part") << "3.7" << 3;
-    QTest::newRow("12abc") << "12abc" << 12;
-    QTest::newRow("full-width 75") << "７５" << 75;
-    QTest::newRow("blank then 80px") << " 80px" << 80;
-    QTest::newRow("above the limits") << "99999" << 99999;
-    QTest::newRow("-30") << "-30" << -30;
-    QTest::newRow("ideographic space") << QString(QChar(0x3000)) + "7" << 7;
-    QTest::newRow("full-width plus") << "＋9" << 9;
-    QTest::newRow("full-width minus") << "－９" << -9;
-    QTest::newRow("lone minus") << "-" << 0;
-    QTest::newRow("two signs") << "+-3" << 0;
-    QTest::newRow("tabs and newlines") << "\t\n\r\v\f 15" << 15;
-    QTest::newRow("blank after sign") << "- 5" << 0;
-    QTest::newRow("full-width letter ends") << "4ａ5" << 4;
-    QTest::newRow("CJK ends") << "8个9" << 8;
-    QTest::newRow("wraps past int max") << "2147483648" << -2147483647 - 1;
-    QTest::newRow("wraps past 2^32") << "4294967306" << 10;
-    QTest::newRow("int min") << "-2147483648" << -2147483647 - 1;
-    QTest::newRow("long run of digits") << "99999999999999999999" << int(1661992959u);
+    QTest::addColumn<bool>("number"); // whether any digit was read
+    QTest::newRow("empty") << "" << 0 << false;
+    QTest::newRow("letters") << "abc" << 0 << false;
+    QTest::newRow("digits then letters") << "12ab" << 12 << true;
+    QTest::newRow("leading blank") << " 42" << 42 << true;
+    QTest::newRow("negative") << "-5" << -5 << true;
+    QTest::newRow("full-width digits") << "１２０" << 120 << true;
+    QTest::newRow("decimal part") << "3.7" << 3 << true;
+    QTest::newRow("12abc") << "12abc" << 12 << true;
+    QTest::newRow("full-width 75") << "７５" << 75 << true;
+    QTest::newRow("blank then 80px") << " 80px" << 80 << true;
+    QTest::newRow("above the limits") << "99999" << 99999 << true;
+    QTest::newRow("-30") << "-30" << -30 << true;
+    QTest::newRow("ideographic space") << QString(QChar(0x3000)) + "7" << 7 << true;
+    QTest::newRow("full-width plus") << "＋9" << 9 << true;
+    QTest::newRow("full-width minus") << "－９" << -9 << true;
+    QTest::newRow("lone minus") << "-" << 0 << false;
+    QTest::newRow("two signs") << "+-3" << 0 << false;
+    QTest::newRow("tabs and newlines") << "\t\n\r\v\f 15" << 15 << true;
+    QTest::newRow("blank after sign") << "- 5" << 0 << false;
+    QTest::newRow("full-width letter ends") << "4ａ5" << 4 << true;
+    QTest::newRow("CJK ends") << "8个9" << 8 << true;
+    QTest::newRow("wraps past int max") << "2147483648" << -2147483647 - 1 << true;
+    QTest::newRow("wraps past 2^32") << "4294967306" << 10 << true;
+    QTest::newRow("int min") << "-2147483648" << -2147483647 - 1 << true;
+    QTest::newRow("long run of digits") << "99999999999999999999" << int(1661992959u) << true;
 }
 
 void TestRuntime::toInteger() {
     QFETCH(QString, text);
     QFETCH(int, value);
+    QFETCH(bool, number);
     QCOMPARE(ToInteger(text), value);
+    QCOMPARE(ReadsAsNumber(text), number);
 }
 
 void TestRuntime::toText_data() {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/avatarrequest.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+
+class MainWindow;
+
+// Avatars drawn without a window on any screen. The main window is built as the program builds
+// it, put into each asked state the way its handlers put it there (the photo as 换人 shows a file,
+// the size typed into its boxes, the places as a drag leaves them, the slogan typed into its box,
+// the excavator pressed in the list) and exported through the same capture, encoders and safe
+// write as its save buttons. So an avatar equals the one the window saves in that state. One
+// window serves every avatar; each starts from what a freshly built window shows.
+class AvatarRenderer {
+public:
+    // Needs the toolkit on the offscreen platform and the picture store.
+    AvatarRenderer();
+    ~AvatarRenderer();
+    AvatarRenderer(const AvatarRenderer &) = delete;
+    AvatarRenderer &operator=(const AvatarRenderer &) = delete;
+
+    // False when the window could not be built.
+    bool isReady() const { return window != nullptr; }
+
+    // Writes the avatar the request asks for; empty when it was written, otherwise why not, and
+    // then nothing was written. Its paths must be absolute and RequestProblem must have passed it.
+    QString render(const AvatarRequest &request);
+
+private:
+    // What the built window shows, to go back to between avatars.
+    struct Defaults {
+        QByteArray canvas, photo;
+        QString width, height, sloganText, sloganLabel;
+        QPoint photoAt, sloganAt;
+    };
+
+    QString setCanvas(const AvatarRequest &request);
+    QString setPhoto(const AvatarRequest &request);
+    void setPhotoSize(const AvatarRequest &request);
+    void setSlogan(const AvatarRequest &request);
+
+    MainWindow *window = nullptr;
+    Defaults defaults;
+};

@@ -1,0 +1,94 @@
+#include "app/batchtable.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+using Column = QString AvatarRequest::*;
+
+struct NamedColumn {
+    const char *name;
+    Column cell; // null for the slogan, which tells an empty cell from none
+};
+
+const NamedColumn columns[] = {
+    {"out", &AvatarRequest::out},
+    {"excavator", &AvatarRequest::excavator},
+    {"excavator_file", &AvatarRequest::excavatorFile},
+    {"photo", &AvatarRequest::photo},
+    {"width", &AvatarRequest::width},
+    {"height", &AvatarRequest::height},
+    {"x", &AvatarRequest::x},
+    {"y", &AvatarRequest::y},
+    {"slogan", nullptr},
+    {"slogan_x", &AvatarRequest::sloganX},
+    {"slogan_y", &AvatarRequest::sloganY},
+};
+
+std::optional<NamedColumn> columnNamed(const QString &name) {
+    for (const NamedColumn &column : columns) {
+        if (name == QLatin1String(column.name))
+            return column;
+    }
+    return std::nullopt;
+}
+
+void fill(AvatarRequest &request, const NamedColumn &column, const QString &cell) {
+    if (cell.isEmpty())
+        return;
+    if (column.cell)
+        request.*column.cell = cell;
+    else
+        request.slogan = cell;
+}
+} // namespace
+
+BatchTable ReadBatchTable(const QString &text) {
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    }
+    if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF)))
+        lines[0].remove(0, 1);
+    if (lines.isEmpty() || lines[0].trimmed().isEmpty())
+        return {QStringLiteral("no header: the first line names the columns"), {}};
+
+    QVector<NamedColumn> header;
+    for (const QString &cell : lines[0].split(u'\t')) {
+        const QString name = cell.trimmed();
+        const std::optional<NamedColumn> column = columnNamed(name);
+        if (!column)
+            return {QStringLiteral("unknown column \"%1\"").arg(name), {}};
+        for (const NamedColumn &earlier : header) {
+            if (earlier.name == column->name)
+                return {QStringLiteral("column \"%1\" named twice").arg(name), {}};
+        }
+        header << *column;
+    }
+    if (std::none_of(header.begin(), header.end(),
+                     [](const NamedColumn &c) { return c.cell == &AvatarRequest::out; }))
+        return {QStringLiteral("no out column: each line needs a file to write"), {}};
+
+    BatchTable table;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        BatchLine line;
+        line.number = int(i + 1);
+        const QStringList cells = lines[i].split(u'\t');
+        if (cells.size() > header.size()) {
+            line.problem = QStringLiteral("%1 cells, but the header names %2 columns")
+                               .arg(cells.size())
+                               .arg(header.size());
+        } else {
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                fill(line.request, header[c], cells[c]);
+            line.problem = RequestProblem(line.request, FieldNames::Columns);
+        }
+        table.lines << line;
+    }
+    return table;
+}

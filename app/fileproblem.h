@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Why a file read as nothing (ReadFileBytes gave an empty byte set), in a few words for a line on
+// standard error: "no such file", "it is a folder", "permission denied" …
+QString ReadProblem(const QString &path);

@@ -1,0 +1,28 @@
+#include "app/openwith.h"
+
+#include "app/fileproblem.h"
+#include "compose/layers.h"
+#include "pack/pictureex.h"
+#include "runtime/files.h"
+#include "ui/mainwindow.h"
+
+#include <cstdio>
+
+namespace {
+void refuse(const QString &path, const QString &reason) {
+    std::fprintf(stderr, "chanyingfang: photo \"%s\": %s\n", qUtf8Printable(path),
+                 qUtf8Printable(reason));
+}
+} // namespace
+
+void OpenPhotoArgument(MainWindow &window, const QString &path) {
+    const QByteArray bytes = ReadFileBytes(path);
+    if (bytes.isEmpty())
+        return refuse(path, ReadProblem(path));
+    const QByteArray before = window.driverPhoto->pictureBytes();
+    ShowDriverPhoto(window, bytes);
+    if (window.driverPhoto->picture().isNull()) {
+        ShowDriverPhoto(window, before);
+        refuse(path, QStringLiteral("not a picture this program reads"));
+    }
+}

@@ -1,0 +1,124 @@
+#include "app/renderprogram.h"
+
+#include "app/avatarrenderer.h"
+#include "app/batchtable.h"
+#include "app/fileproblem.h"
+#include "app/picturestore.h"
+#include "runtime/exitroutine.h"
+#include "runtime/fatal.h"
+#include "runtime/files.h"
+#include "runtime/runtime.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+void say(const QString &line) {
+    std::fprintf(stderr, "chanyingfang: %s\n", qUtf8Printable(line));
+}
+
+// The toolkit, the store and the window for as long as the avatars take, then the exit routine.
+int withRenderer(int &argc, char **argv, const std::function<int(AvatarRenderer &)> &work) {
+    // Chosen here, whatever the environment says: nothing is shown, nothing needs a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Runtime runtime(argc, argv);
+    SetFatalErrorBox(false);
+    InitPictureStore();
+    RegisterExitRoutine(ReleasePictureStore);
+    int code = 1;
+    {
+        AvatarRenderer renderer;
+        if (renderer.isReady())
+            code = work(renderer);
+        else
+            say(QStringLiteral("the main window could not be built"));
+    }
+    runtime.finish();
+    return code;
+}
+
+// The line under way on standard error: rewritten in place on a terminal, where a report of a
+// failed line clears it first; one line per avatar otherwise, for a log.
+class Progress {
+public:
+    explicit Progress(int total) : total(total), terminal(isatty(STDERR_FILENO)) {}
+    ~Progress() {
+        if (terminal && shown)
+            std::fputs("\n", stderr);
+    }
+
+    void step(int done, const QString &out) {
+        const QString line =
+            QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(QFileInfo(out).fileName());
+        if (terminal) {
+            std::fprintf(stderr, "\r\033[K%s", qUtf8Printable(line));
+            shown = true;
+        } else {
+            say(line);
+        }
+    }
+
+    void report(const QString &problem) {
+        if (terminal && shown)
+            std::fputs("\r\033[K", stderr);
+        say(problem);
+        if (terminal && shown)
+            std::fflush(stderr);
+    }
+
+private:
+    int total;
+    bool terminal;
+    bool shown = false;
+};
+} // namespace
+
+int RenderProgram(int &argc, char **argv, const AvatarRequest &request) {
+    return withRenderer(argc, argv, [&](AvatarRenderer &renderer) {
+        const QString problem = renderer.render(request);
+        if (problem.isEmpty())
+            return 0;
+        say(problem);
+        return 1;
+    });
+}
+
+int BatchProgram(int &argc, char **argv, const QString &jobs) {
+    const QByteArray bytes = ReadFileBytes(jobs);
+    if (bytes.isEmpty()) {
+        say(QStringLiteral("\"%1\": %2").arg(jobs, ReadProblem(jobs)));
+        return 1;
+    }
+    const BatchTable table = ReadBatchTable(QString::fromUtf8(bytes));
+    const QString name = QFileInfo(jobs).fileName();
+    if (!table.problem.isEmpty()) {
+        say(QStringLiteral("%1, line 1: %2").arg(name, table.problem));
+        return 1;
+    }
+    const QString folder = QFileInfo(jobs).absolutePath();
+    return withRenderer(argc, argv, [&](AvatarRenderer &renderer) {
+        Progress progress(int(table.lines.size()));
+        int written = 0, done = 0;
+        for (const BatchLine &line : table.lines) {
+            const AvatarRequest request = WithPathsFrom(line.request, folder);
+            const QString problem =
+                line.problem.isEmpty() ? renderer.render(request) : line.problem;
+            ++done;
+            if (problem.isEmpty()) {
+                ++written;
+                progress.step(done, request.out);
+            } else {
+                progress.report(
+                    QStringLiteral("%1, line %2: %3").arg(name).arg(line.number).arg(problem));
+            }
+        }
+        if (written == done)
+            return 0;
+        progress.report(QStringLiteral("%1 of %2 avatars written").arg(written).arg(done));
+        return 1;
+    });
+}
