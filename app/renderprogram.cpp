@@ -23,9 +23,14 @@ void say(const QString &line) {
 
 // The toolkit, the store and the window for as long as the avatars take, then the exit routine.
 int withRenderer(int &argc, char **argv, const std::function<int(AvatarRenderer &)> &work) {
-    // Chosen here, whatever the environment says: nothing is shown, nothing needs a display.
+    // Chosen here, whatever the environment says: nothing is shown, nothing needs a display. A
+    // screen scale set for the user's desktop would change how the photo and the slogan are
+    // drawn; the avatar is the same on every machine.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(name);
     Runtime runtime(argc, argv);
+    runtime.dropQtChineseTexts();
     SetFatalErrorBox(false);
     InitPictureStore();
     RegisterExitRoutine(ReleasePictureStore);

@@ -31,6 +31,10 @@ Runtime::Runtime(int &argc, char **argv) : app(MakeApplication(argc, argv)) {
 
 Runtime::~Runtime() = default;
 
+void Runtime::dropQtChineseTexts() {
+    QCoreApplication::removeTranslator(&qtTexts);
+}
+
 int Runtime::exec() {
     app->exec();
     return finish();

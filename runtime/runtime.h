@@ -18,6 +18,9 @@ public:
     ~Runtime();
 
     int exec();
+    // Qt's own texts back in English, for a run that shows no dialog and writes its messages,
+    // in English, to a terminal: the system's reasons for a failure then read as the rest.
+    void dropQtChineseTexts();
     // Ends the program without a loop: runs the exit routine.
     int finish();
 

@@ -1,7 +1,9 @@
 // Runs the real program with one scripted scenario, for tests that must watch a whole run from
 // outside: how it ends, its exit code, and what it logs on the way.
 //
-//   lifecycle_driver <scenario>
+//   lifecycle_driver <scenario> [program arguments]
+//
+// The program arguments go to the program as its command line.
 //
 // close-main           closes the main window
 // esc-main             presses Esc in the main window's width box
@@ -21,10 +23,12 @@
 //                      default stack cannot be had (run it with a stack limit larger than the
 //                      address-space limit); Qt's own pool gets threads of a small stack, as
 //                      Qt 6.4's pool waits for ever on a thread that failed to start
+// report-photo         says the sizes of the pictures the driver photo and its preview show,
+//                      then closes the main window
 //
 // Progress goes to stderr as lines starting with "driver: ".
 
-#include "app/startprogram.h"
+#include "app/entry.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/pictureex.h"
@@ -208,6 +212,19 @@ void StarveThreads() {
     }
 }
 
+void ReportPhoto() {
+    if (MainWindow *main = FindWindow<MainWindow>()) {
+        const QSize photo = main->driverPhoto->picture().size();
+        const QSize preview = main->driverPreview->picture().size();
+        Say(qPrintable(QStringLiteral("driver photo %1 x %2, preview %3 x %4")
+                           .arg(photo.width())
+                           .arg(photo.height())
+                           .arg(preview.width())
+                           .arg(preview.height())));
+    }
+    CloseMain();
+}
+
 const struct {
     const char *name;
     void (*run)();
@@ -222,6 +239,7 @@ const struct {
     {"handler-without-memory", HandlerWithoutMemory},
     {"failure-during-report", FailureDuringReport},
     {"starved-start", CloseMain, StarveThreads},
+    {"report-photo", ReportPhoto},
 };
 
 void (*chosen)() = nullptr;
@@ -255,5 +273,6 @@ int main(int argc, char **argv) {
         return 2;
     }
     qAddPreRoutine(ScheduleScenario);
-    return StartProgram(argc, argv);
+    // The scenario's name stands where the program's name would.
+    return RunFromCommandLine(argc - 1, argv + 1);
 }

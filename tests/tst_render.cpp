@@ -1,0 +1,470 @@
+// The program without a window, run as a user runs it: --render and --batch in subprocesses of
+// the built program, set against the real main window driven into the same state through its
+// controls and saved through its buttons; the exit codes; opening a photo given on the command
+// line.
+
+#include "app/mainwindowwiring.h"
+#include "app/picturestore.h"
+#include "compose/export.h"
+#include "pack/buttonex.h"
+#include "pack/choiceboxex.h"
+#include "pack/editboxex.h"
+#include "pack/iconboxex.h"
+#include "pack/labelex.h"
+#include "pack/pictureex.h"
+#include "picturefixtures.h"
+#include "runtime/files.h"
+#include "runtime/rundirectory.h"
+#include "ui/mainwindow.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fixtures;
+
+namespace {
+const QString Program = QStringLiteral(CHANYINGFANG_PROGRAM);
+
+struct Finished {
+    int code = -1;
+    QString out, err;
+};
+
+// The built program with the arguments, in the folder, with no display at all unless a setting
+// ("NAME=value") names a platform.
+Finished Run(const QString &program, const QStringList &arguments, const QString &folder = {},
+             const QStringList &settings = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    for (const QString &setting : settings)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    Finished finished;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        finished.err = QStringLiteral("did not end by itself");
+        return finished;
+    }
+    finished.code = process.exitCode();
+    finished.out = QString::fromUtf8(process.readAllStandardOutput());
+    finished.err = QString::fromUtf8(process.readAllStandardError());
+    return finished;
+}
+
+// Answers every modal window that opens while a handler runs: a file dialog with the path, a
+// message box with its default button.
+class ModalAnswers : public QObject {
+public:
+    explicit ModalAnswers(QString path) : path(std::move(path)) {
+        connect(&timer, &QTimer::timeout, this, &ModalAnswers::poll);
+        timer.start(10);
+    }
+    QStringList boxes; // the texts of the message boxes answered
+
+private:
+    void poll() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || answered.contains(modal))
+            return;
+        answered << modal;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxes << box->text();
+            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
+        }
+    }
+
+    QString path;
+    QList<QPointer<QWidget>> answered;
+    QTimer timer;
+};
+
+// One edit of the box: a key for ASCII, a committed input-method text otherwise.
+void Type(EditboxEx *edit, const QString &text) {
+    edit->setFocus();
+    edit->selectAll();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(edit, QString(c));
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(edit, &commit);
+    }
+}
+
+QImage Decoded(const QString &path) {
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// The three exports of the window and what --render writes for each.
+struct Export {
+    const char *button;
+    const char *appended; // by the button
+    const char *rendered; // the name given to --render, in another letter case where it can
+};
+const Export exports[] = {
+    {"按钮EX4", ".png", "r.PNG"},
+    {"按钮EX5", ".jpg", "r.Jpeg"},
+    {"按钮EX6", ".Gif", "r.gif"},
+};
+} // namespace
+
+class TestRender : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sameAsTheWindow_data();
+    void sameAsTheWindow();
+    void sameOnEveryScreenScale();
+    void batchGoesOnPastABadLine();
+    void excavatorBeyondTheDefaultCount();
+    void exitCodes_data();
+    void exitCodes();
+    void openWith_data();
+    void openWith();
+
+private:
+    void pressExcavator(int item);
+    void choosePhoto(const QString &path);
+    void drag(QWidget *control, const char *check, QPoint canvasPlace);
+
+    QTemporaryDir folder;
+    QString photo; // a 120 x 90 picture in two colours
+    QPointer<MainWindow> window;
+};
+
+void TestRender::initTestCase() {
+    QVERIFY(QFileInfo(Program).isExecutable());
+    // The window's catalogue is the one the program finds beside itself.
+    SetRunDirectory(QFileInfo(Program).absolutePath());
+    InitPictureStore();
+    photo = folder.filePath(QStringLiteral("photo.png"));
+    QVERIFY(WriteFileBytes(photo, Encode(TwoColours(QSize(120, 90), Qt::red, Qt::blue), "png")));
+}
+
+void TestRender::cleanupTestCase() {
+    ReleasePictureStore();
+}
+
+void TestRender::init() {
+    window = BuildMainWindow();
+    QVERIFY(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void TestRender::cleanup() {
+    delete window;
+    ExcavatorImages().clear();
+}
+
+void TestRender::pressExcavator(int item) {
+    IconboxEx *list = window->catalogueList;
+    const QPoint at = list->itemRect(item).topLeft() + QPoint(50, 50);
+    QVERIFY(list->rect().contains(at));
+    QTest::mousePress(list, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list, Qt::LeftButton, {}, at);
+}
+
+void TestRender::choosePhoto(const QString &path) {
+    ModalAnswers answers(path);
+    QTest::mouseClick(window->changeDriverButton, Qt::LeftButton);
+}
+
+// Ticks the check box and drags the control until its top left corner lies at the place.
+void TestRender::drag(QWidget *control, const char *check, QPoint canvasPlace) {
+    QTest::mouseClick(window->findChild<ChoiceboxEx *>(QString::fromUtf8(check)), Qt::LeftButton,
+                      {}, QPoint(6, 7));
+    const QPoint grabbed(5, 5);
+    QWindow *screen = window->windowHandle();
+    QTest::mousePress(screen, Qt::LeftButton, {}, control->mapTo(window, grabbed));
+    const QPoint pointer = window->canvas->pos() + canvasPlace + grabbed;
+    QTest::mouseMove(screen, pointer - QPoint(30, 20));
+    QTest::mouseMove(screen, pointer);
+    QTest::mouseRelease(screen, Qt::LeftButton, {}, pointer);
+    QCOMPARE(control->pos(), window->canvas->pos() + canvasPlace);
+}
+
+void TestRender::sameAsTheWindow_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QStringList>("arguments"); // "PHOTO" stands for the photo's path
+    QTest::newRow("default") << 0 << QStringList{};
+    QTest::newRow("another excavator") << 1 << QStringList{"--excavator", "3"};
+    // The size as typed, read by the boxes' own rule: full-width digits, a unit after them.
+    QTest::newRow("photo with a size and a place")
+        << 2 << QStringList{"--photo", "PHOTO", "--photo-size", "９０,80px", "--photo-at", "40,30"};
+    QTest::newRow("slogan with leading blanks and a place")
+        << 3 << QStringList{"--slogan", "   加油 go", "--slogan-at", "20,205"};
+    QTest::newRow("photo dragged half off the canvas")
+        << 4 << QStringList{"--photo", "PHOTO", "--photo-at", "-33,100"};
+}
+
+void TestRender::sameAsTheWindow() {
+    QFETCH(int, state);
+    QFETCH(QStringList, arguments);
+    arguments.replaceInStrings(QStringLiteral("PHOTO"), photo);
+    const QByteArray fresh = EncodeCanvas(*window, PictureFormat::Png);
+    switch (state) {
+    case 1:
+        pressExcavator(3);
+        break;
+    case 2:
+        choosePhoto(photo);
+        Type(window->widthEdit, QStringLiteral("９０"));
+        Type(window->heightEdit, QStringLiteral("80px"));
+        drag(window->driverPhoto, "选择框EX1", QPoint(40, 30));
+        QCOMPARE(window->driverPhoto->size(), QSize(90, 80));
+        break;
+    case 3:
+        Type(window->sloganEdit, QStringLiteral("   加油 go"));
+        drag(window->sloganLabel, "选择框EX2", QPoint(20, 205));
+        break;
+    case 4:
+        choosePhoto(photo);
+        drag(window->driverPhoto, "选择框EX1", QPoint(-33, 100));
+        break;
+    }
+    if (state != 0)
+        QVERIFY2(EncodeCanvas(*window, PictureFormat::Png) != fresh, "the state did not change");
+
+    const QDir here(folder.path());
+    for (const Export &format : exports) {
+        const QString saved = here.filePath(QStringLiteral("window%1").arg(state));
+        ModalAnswers answers(saved);
+        QTest::mouseClick(window->findChild<QWidget *>(QString::fromUtf8(format.button)),
+                          Qt::LeftButton);
+        QCOMPARE(answers.boxes, QStringList{QStringLiteral("已成功生成铲影坊！")});
+        const QString windowFile = saved + QLatin1String(format.appended);
+        const QString renderFile = here.filePath(QLatin1String(format.rendered));
+        QFile::remove(renderFile);
+        const Finished run = Run(Program, QStringList{"--render", renderFile} + arguments);
+        QVERIFY2(run.code == 0, qPrintable(run.err));
+        QVERIFY(QFileInfo::exists(windowFile) && QFileInfo::exists(renderFile));
+        if (qstrcmp(format.appended, ".png") == 0) {
+            QCOMPARE(ReadFileBytes(renderFile), ReadFileBytes(windowFile));
+        } else {
+            const QImage rendered = Decoded(renderFile);
+            QCOMPARE(rendered.size(), QSize(260, 260));
+            QCOMPARE(rendered, Decoded(windowFile));
+        }
+    }
+}
+
+void TestRender::sameOnEveryScreenScale() {
+    const QStringList state = {"--photo", photo,      "--photo-size",
+                               "130,100", "--slogan", "  加油 go"};
+    const QString plain = folder.filePath(QStringLiteral("plain.png"));
+    const QString scaled = folder.filePath(QStringLiteral("scaled.png"));
+    QCOMPARE(Run(Program, QStringList{"--render", plain} + state).code, 0);
+    const Finished run = Run(Program, QStringList{"--render", scaled} + state, {},
+                             {"QT_SCALE_FACTOR=2", "QT_FONT_DPI=192"});
+    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(ReadFileBytes(scaled), ReadFileBytes(plain));
+}
+
+void TestRender::batchGoesOnPastABadLine() {
+    const QDir here(folder.filePath(QStringLiteral("group")));
+    QVERIFY(here.mkpath(QStringLiteral("photos")) && here.mkpath(QStringLiteral("out")));
+    QVERIFY(QFile::copy(photo, here.filePath(QStringLiteral("photos/ann.png"))));
+    const QString excavator = here.filePath(QStringLiteral("photos/dig.png"));
+    QVERIFY(WriteFileBytes(excavator,
+                           Encode(TwoColours(QSize(300, 200), Qt::green, Qt::yellow), "png")));
+    // Every line after the first starts from the defaults: the photo, the size and the slogan of
+    // line 2 are gone by line 4.
+    const QString jobs = QStringLiteral("out\tphoto\twidth\tslogan\texcavator\texcavator_file\n"
+                                        "out/ann.png\tphotos/ann.png\t90\t  Ann\t\t\n"
+                                        "out/bob.png\tphotos/bob.png\t\t\t\t\n"
+                                        "out/cat.jpg\t\t\t\t5\t\n"
+                                        "missing/dan.png\t\t\t\t\t\n"
+                                        "out/eve.GIF\t\t\t\t\tphotos/dig.png\n");
+    QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("jobs.tsv")), jobs.toUtf8()));
+    // Started elsewhere: the paths are the file's folder's.
+    const Finished batch =
+        Run(Program, {"--batch", QStringLiteral("group/jobs.tsv")}, folder.path());
+    QCOMPARE(batch.code, 1);
+    QVERIFY2(batch.err.contains(QStringLiteral("jobs.tsv, line 3: photo")) &&
+                 batch.err.contains(QStringLiteral("no such file")),
+             qPrintable(batch.err));
+    QVERIFY2(batch.err.contains(QStringLiteral("jobs.tsv, line 5: ")), qPrintable(batch.err));
+    for (const char *good : {", line 2:", ", line 4:", ", line 6:"})
+        QVERIFY2(!batch.err.contains(QLatin1String(good)), qPrintable(batch.err));
+    QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("out/bob.png"))));
+    QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("missing"))));
+
+    // Each good line is what --render writes for it alone.
+    const struct {
+        const char *out;
+        QStringList options;
+    } alone[] = {
+        {"out/ann.png",
+         {"--photo", "photos/ann.png", "--photo-size", "90,65", "--slogan", "  Ann"}},
+        {"out/cat.jpg", {"--excavator", "5"}},
+        {"out/eve.GIF", {"--excavator-file", "photos/dig.png"}},
+    };
+    for (const auto &line : alone) {
+        const QString out = here.filePath(QLatin1String(line.out));
+        const QString single = out + QStringLiteral(".alone.") + QFileInfo(out).suffix();
+        const Finished render =
+            Run(Program, QStringList{"--render", single} + line.options, here.path());
+        QVERIFY2(render.code == 0, qPrintable(render.err));
+        QVERIFY2(QFileInfo::exists(out), line.out);
+        QCOMPARE(Decoded(out), Decoded(single));
+    }
+    // The excavator file is on the canvas, fitted: 260 x 173, centred.
+    const QImage eve = Decoded(here.filePath(QStringLiteral("out/eve.GIF")));
+    QCOMPARE(QColor(eve.pixel(5, 130)).green() > 200 && QColor(eve.pixel(5, 130)).red() < 60, true);
+    QCOMPARE(QColor(eve.pixel(255, 130)).red() > 200, true);
+}
+
+void TestRender::excavatorBeyondTheDefaultCount() {
+    // A copy of the program with a catalogue of 14 plain pictures beside it.
+    const QDir here(folder.filePath(QStringLiteral("installed")));
+    QVERIFY(here.mkpath(QStringLiteral("images")));
+    const QString program = here.filePath(QStringLiteral("chanyingfang"));
+    QVERIFY(QFile::copy(Program, program));
+    for (int i = 1; i <= 14; ++i) {
+        const QColor colour = i == 14 ? QColor(Qt::magenta) : QColor(Qt::gray);
+        QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("images/挖掘机 (%1).jpg").arg(i)),
+                               Encode(TwoColours(QSize(260, 260), colour, colour), "png")));
+    }
+    const QString out = here.filePath(QStringLiteral("14.png"));
+    const Finished render = Run(program, {"--render", out, "--excavator", "14"});
+    QVERIFY2(render.code == 0, qPrintable(render.err));
+    QCOMPARE(Decoded(out).pixel(20, 20), QColor(Qt::magenta).rgb());
+    const Finished beyond = Run(program, {"--render", out + ".png", "--excavator", "15"});
+    QCOMPARE(beyond.code, 1);
+    QVERIFY2(beyond.err.contains(QStringLiteral("(15).jpg\": no such file")),
+             qPrintable(beyond.err));
+    QVERIFY(!QFileInfo::exists(out + ".png"));
+}
+
+void TestRender::exitCodes_data() {
+    QTest::addColumn<QStringList>("arguments"); // "HERE" stands for a fresh folder
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("printed"); // the start of stdout (code 0) or of stderr
+    QTest::addColumn<QString>("written"); // a file that must exist afterwards, in the folder
+    using L = QStringList;
+    const QString usage = QStringLiteral("\nUsage: chanyingfang [PHOTO]\n");
+    QTest::newRow("help") << L{"--help"} << 0 << "铲影坊 (Chanyingfang)"
+                          << "";
+    QTest::newRow("version") << L{"--version"} << 0 << "chanyingfang 1."
+                             << "";
+    QTest::newRow("unknown option")
+        << L{"--colour", "red"} << 2 << "chanyingfang: unknown option --colour" + usage << "";
+    QTest::newRow("missing value")
+        << L{"--render"} << 2 << "chanyingfang: --render needs a value" + usage << "";
+    QTest::newRow("both kinds of excavator")
+        << L{"--render", "a.png", "--excavator", "2", "--excavator-file", "e.png"} << 2
+        << "chanyingfang: --excavator and --excavator-file cannot both be given" + usage << "";
+    QTest::newRow("window without a display")
+        << L{} << 1 << "chanyingfang: no display: set DISPLAY or WAYLAND_DISPLAY, or use --render\n"
+        << "";
+    QTest::newRow("window with a photo, without a display")
+        << L{"me.jpg"} << 1 << "chanyingfang: no display:"
+        << "";
+    QTest::newRow("written") << L{"--render", "a.png"} << 0 << ""
+                             << "a.png";
+    QTest::newRow("missing photo") << L{"--render", "a.png", "--photo", "me.jpg"} << 1
+                                   << "chanyingfang: photo \"HERE/me.jpg\": no such file\n"
+                                   << "";
+    QTest::newRow("a name of the resource form is a user's file")
+        << L{"--render", "a.png", "--photo", ":/pictures/default_driver.jpg"} << 1
+        << "chanyingfang: photo \"HERE/:/pictures/default_driver.jpg\": no such folder"
+        << "";
+    QTest::newRow("photo that is not a picture")
+        << L{"--render", "a.png", "--photo", "notes.txt"} << 1
+        << "chanyingfang: photo \"HERE/notes.txt\": not a picture this program reads"
+        << "";
+    QTest::newRow("excavator file that is a folder")
+        << L{"--render", "a.png", "--excavator-file", "."} << 1
+        << "chanyingfang: excavator file \"HERE/.\": it is a folder"
+        << "";
+    QTest::newRow("output in a missing folder")
+        << L{"--render", "no/a.png"} << 1 << "chanyingfang: \"HERE/no/a.png\": "
+        << "";
+    QTest::newRow("missing batch file")
+        << L{"--batch", "jobs.tsv"} << 1 << "chanyingfang: \"HERE/jobs.tsv\": no such file"
+        << "";
+    QTest::newRow("batch file with an unknown column")
+        << L{"--batch", "notes.txt"} << 1
+        << "chanyingfang: notes.txt, line 1: unknown column \"plain words\""
+        << "";
+}
+
+void TestRender::exitCodes() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, printed);
+    QFETCH(QString, written);
+    QTemporaryDir here;
+    QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("notes.txt")), "plain words\n"));
+    const Finished run = Run(Program, arguments, here.path());
+    printed.replace(QStringLiteral("HERE"), here.path());
+    QCOMPARE(run.code, code);
+    // Qt may say a line of its own about the environment (XDG_RUNTIME_DIR) before ours.
+    QString stream = code == 0 ? run.out : run.err;
+    while (code != 0 && !stream.isEmpty() && !stream.startsWith(QStringLiteral("chanyingfang")))
+        stream.remove(0, stream.indexOf(u'\n') + 1);
+    QVERIFY2(printed.isEmpty() || stream.startsWith(printed), qPrintable(stream));
+    QStringList files =
+        QDir(here.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    files.removeOne(QStringLiteral("notes.txt"));
+    QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+}
+
+void TestRender::openWith_data() {
+    QTest::addColumn<QString>("argument"); // PHOTO: the photo's path; HERE: the run's folder
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refused"); // the line on stderr, empty when none
+    const QString mine = QStringLiteral("driver photo 120 x 90, preview 120 x 90");
+    const QString theDefault = QStringLiteral("driver photo 100 x 100, preview 100 x 100");
+    QTest::newRow("a photo") << "PHOTO" << mine << "";
+    QTest::newRow("a photo named from where the program starts") << "photo.png" << mine << "";
+    QTest::newRow("missing") << "gone.jpg" << theDefault
+                             << "chanyingfang: photo \"HERE/gone.jpg\": no such file";
+    QTest::newRow("not a picture")
+        << "notes.txt" << theDefault
+        << "chanyingfang: photo \"HERE/notes.txt\": not a picture this program reads";
+    QTest::newRow("a folder") << "HERE" << theDefault
+                              << "chanyingfang: photo \"HERE\": it is a folder";
+}
+
+void TestRender::openWith() {
+    QFETCH(QString, argument);
+    QFETCH(QString, shown);
+    QFETCH(QString, refused);
+    QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("notes.txt")), "plain words\n"));
+    argument.replace(QStringLiteral("PHOTO"), photo).replace(QStringLiteral("HERE"), folder.path());
+    refused.replace(QStringLiteral("HERE"), folder.path());
+    const Finished run = Run(LIFECYCLE_DRIVER, {"report-photo", argument}, folder.path(),
+                             {"QT_QPA_PLATFORM=offscreen"});
+    QCOMPARE(run.code, 0);
+    QVERIFY2(run.err.contains("driver: " + shown), qPrintable(run.err));
+    if (refused.isEmpty())
+        QVERIFY2(!run.err.contains(QStringLiteral("chanyingfang:")), qPrintable(run.err));
+    else
+        QVERIFY2(run.err.contains(refused + u'\n'), qPrintable(run.err));
+}
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"
