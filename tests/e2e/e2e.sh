@@ -165,4 +165,28 @@ code=$?
 app_pid=""
 [ "$code" = 0 ] || fail "exit code $code"
 
+step="a photo given on the command line shows in the preview and on the canvas"
+convert -size 120x90 xc:'#00c000' "$work/green.png" || fail "no photo to open"
+"$program" "$work/green.png" >"$work/open-with.log" 2>&1 &
+app_pid=$!
+main=$(wait_window "阿岚-铲影坊生成") || fail "no window titled 阿岚-铲影坊生成"
+sleep 1
+shot "07-open-with"
+window_origin "$main"
+crop preview $((wx + 284)) $((wy + 58)) 65 65
+green=$(convert "$work/preview.png" -format '%[fx:int(255*g)] %[fx:int(255*max(r,b))]' info:)
+read -r g rb <<<"$green"
+[ "${g:-0}" -ge 180 ] && [ "${rb:-255}" -le 40 ] || fail "the preview is not the photo ($green)"
+# The window on this X server and the renderer on its offscreen platform draw the same avatar.
+crop canvas $((wx + 16)) $((wy + 40)) 260 260
+"$program" --render "$work/rendered.png" --photo "$work/green.png" 2>>"$work/open-with.log" ||
+  fail "--render failed: $(cat "$work/open-with.log")"
+diff=$(compare -metric AE "$work/rendered.png" "$work/canvas.png" null: 2>&1 | cut -d' ' -f1)
+[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ between the canvas and --render"
+click_at $((wx + 350)) $((wy + 20))
+xdotool key Escape
+for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app_pid" 2>/dev/null && fail "still running after Esc"
+app_pid=""
+
 echo "e2e: all steps passed; screenshots in $shots"
