@@ -5,7 +5,7 @@
 set -euo pipefail
 export CHANYINGFANG_BUILD_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/build-release"
 export CHANYINGFANG_BUILD_TYPE=Release
-export CHANYINGFANG_EXTRA_PACKAGES="valgrind xvfb"
+export CHANYINGFANG_EXTRA_PACKAGES="valgrind xvfb imagemagick"
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 bench="$build_dir/bench"
@@ -54,6 +54,7 @@ export QT_QPA_PLATFORM=offscreen
 run "$bench/bench_catalogue" 5
 run "$bench/bench_interaction" 5
 run "$bench/bench_export" 51
+run "$bench/bench_batch" 1000 3
 
 echo
 echo "| figure | ours | baseline | ratio | goal | met? |"
