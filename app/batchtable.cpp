@@ -1,5 +1,6 @@
 #include "app/batchtable.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -45,14 +46,18 @@ void fill(AvatarRequest &request, const NamedColumn &column, const QString &cell
 }
 } // namespace
 
-BatchTable ReadBatchTable(const QString &text) {
+BatchTable ReadBatchTable(const QByteArray &bytes) {
+    // The byte-order mark names the encoding and is dropped; without one the text is UTF-8.
+    QStringDecoder decoder(QStringDecoder::encodingForData(bytes).value_or(QStringConverter::Utf8));
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return {QStringLiteral("the file is not UTF-8 text (nor UTF-16 with a byte-order mark)"),
+                {}};
     QStringList lines = text.split(u'\n');
     for (QString &line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
     }
-    if (!lines.isEmpty() && lines[0].startsWith(QChar(0xFEFF)))
-        lines[0].remove(0, 1);
     if (lines.isEmpty() || lines[0].trimmed().isEmpty())
         return {QStringLiteral("no header: the first line names the columns"), {}};
 
@@ -78,11 +83,14 @@ BatchTable ReadBatchTable(const QString &text) {
             continue;
         BatchLine line;
         line.number = int(i + 1);
-        const QStringList cells = lines[i].split(u'\t');
+        QStringList cells = lines[i].split(u'\t');
+        while (cells.size() > header.size() && cells.constLast().isEmpty())
+            cells.removeLast();
         if (cells.size() > header.size()) {
-            line.problem = QStringLiteral("%1 cells, but the header names %2 columns")
+            line.problem = QStringLiteral("%1 cells, but the header names %2 column%3")
                                .arg(cells.size())
-                               .arg(header.size());
+                               .arg(header.size())
+                               .arg(header.size() == 1 ? "" : "s");
         } else {
             for (qsizetype c = 0; c < cells.size(); ++c)
                 fill(line.request, header[c], cells[c]);

@@ -2,6 +2,7 @@
 
 #include "app/avatarrequest.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -18,8 +19,10 @@ struct BatchTable {
     QVector<BatchLine> lines;
 };
 
-// The text of a tab-separated batch file: a header naming the columns (out, excavator,
-// excavator_file, photo, width, height, x, y, slogan, slogan_x, slogan_y; any of them, in any
-// order), then one avatar per line, an empty cell meaning the default. Empty lines are skipped;
-// cells are taken as they stand, blanks included. Paths stay relative.
-BatchTable ReadBatchTable(const QString &text);
+// A tab-separated batch file: a header naming the columns (out, excavator, excavator_file, photo,
+// width, height, x, y, slogan, slogan_x, slogan_y; any of them, in any order), then one avatar
+// per line, an empty cell meaning the default. The text is UTF-8, or UTF-16 or UTF-32 after a
+// byte-order mark (a spreadsheet's "Unicode text"). Empty lines are skipped; cells are taken as
+// they stand, blanks included; empty cells past the header's columns are ignored. Paths stay
+// relative.
+BatchTable ReadBatchTable(const QByteArray &bytes);

@@ -98,7 +98,7 @@ int BatchProgram(int &argc, char **argv, const QString &jobs) {
         say(QStringLiteral("\"%1\": %2").arg(jobs, ReadProblem(jobs)));
         return 1;
     }
-    const BatchTable table = ReadBatchTable(QString::fromUtf8(bytes));
+    const BatchTable table = ReadBatchTable(bytes);
     const QString name = QFileInfo(jobs).fileName();
     if (!table.problem.isEmpty()) {
         say(QStringLiteral("%1, line 1: %2").arg(name, table.problem));

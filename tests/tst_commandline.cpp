@@ -5,6 +5,7 @@
 #include "app/batchtable.h"
 #include "app/commandline.h"
 
+#include <QStringEncoder>
 #include <QtTest>
 
 namespace {
@@ -165,47 +166,60 @@ void TestCommandLine::helpNamesEveryOption() {
 }
 
 void TestCommandLine::batchTable_data() {
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QStringList>("expected"); // "N: request" or "N! problem"; or "header! …"
     using L = QStringList;
-    QTest::newRow("header only") << "out\tphoto\n" << L{};
-    QTest::newRow("empty file") << "" << L{"header! no header"};
-    QTest::newRow("blank first line") << "\nout\na.png" << L{"header! no header"};
+    QTest::newRow("header only") << QByteArray("out\tphoto\n") << L{};
+    QTest::newRow("empty file") << QByteArray("") << L{"header! no header"};
+    QTest::newRow("blank first line") << QByteArray("\nout\na.png") << L{"header! no header"};
     QTest::newRow("unknown column")
-        << "out\tcolour\na.png\tred" << L{"header! unknown column \"colour\""};
-    QTest::newRow("column twice") << "out\tout\n" << L{"header! column \"out\" named twice"};
-    QTest::newRow("no out column") << "photo\nme.jpg" << L{"header! no out column"};
+        << QByteArray("out\tcolour\na.png\tred") << L{"header! unknown column \"colour\""};
+    QTest::newRow("column twice") << QByteArray("out\tout\n")
+                                  << L{"header! column \"out\" named twice"};
+    QTest::newRow("no out column") << QByteArray("photo\nme.jpg") << L{"header! no out column"};
     QTest::newRow("byte-order mark and CR LF")
-        << QStringLiteral("\uFEFFout\tslogan\r\na.png\t  hi \r\n")
+        << QStringLiteral("\uFEFFout\tslogan\r\na.png\t  hi \r\n").toUtf8()
         << L{"2: out=a.png slogan=[  hi ]"};
+    // A spreadsheet's "Unicode text": UTF-16, little-endian, with its byte-order mark.
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16 with a byte-order mark")
+        << QByteArray(utf16(QStringLiteral("out\tslogan\r\n阿岚.png\t加油\r\n")))
+        << L{"2: out=阿岚.png slogan=[加油]"};
+    QTest::newRow("not UTF-8") << QByteArray("out\n\xb0\xa1.png\n")
+                               << L{"header! the file is not UTF-8 text"};
+    QTest::newRow("empty cells past the header")
+        << QByteArray("out\tphoto\na.png\tme.jpg\t\t\n") << L{"2: out=a.png photo=me.jpg"};
     QTest::newRow("any order, any subset")
-        << "slogan_y\tout\tx\texcavator_file\n5\tb.gif\t-3\tpics/e.png\n"
+        << QByteArray("slogan_y\tout\tx\texcavator_file\n5\tb.gif\t-3\tpics/e.png\n")
         << L{"2: out=b.gif excavator_file=pics/e.png x=-3 slogan_y=5"};
     QTest::newRow("blanks around the names")
-        << " out \t photo\na.png\tme.jpg" << L{"2: out=a.png photo=me.jpg"};
+        << QByteArray(" out \t photo\na.png\tme.jpg") << L{"2: out=a.png photo=me.jpg"};
     QTest::newRow("empty cells are the defaults")
-        << "out\tslogan\twidth\tphoto\na.png\t\t\t\nb.png" << L{"2: out=a.png", "3: out=b.png"};
-    QTest::newRow("empty lines skipped, numbers kept") << "out\n\na.png\n\nb.jpg\n"
-                                                       << L{"3: out=a.png", "5: out=b.jpg"};
+        << QByteArray("out\tslogan\twidth\tphoto\na.png\t\t\t\nb.png")
+        << L{"2: out=a.png", "3: out=b.png"};
+    QTest::newRow("empty lines skipped, numbers kept")
+        << QByteArray("out\n\na.png\n\nb.jpg\n") << L{"3: out=a.png", "5: out=b.jpg"};
     QTest::newRow("a cell beyond the header")
-        << "out\na.png\textra\nb.png"
-        << L{"2! 2 cells, but the header names 1 columns", "3: out=b.png"};
+        << QByteArray("out\na.png\textra\nb.png")
+        << L{"2! 2 cells, but the header names 1 column", "3: out=b.png"};
     QTest::newRow("a number that reads as nothing")
-        << "out\twidth\na.png\tabc\nb.png\t80px"
+        << QByteArray("out\twidth\na.png\tabc\nb.png\t80px")
         << L{"2! width: \"abc\" is not a number", "3: out=b.png width=80px"};
-    QTest::newRow("no out on a line") << "out\tphoto\n\tme.jpg" << L{"2! out: no file to write"};
+    QTest::newRow("no out on a line")
+        << QByteArray("out\tphoto\n\tme.jpg") << L{"2! out: no file to write"};
     QTest::newRow("an out of no known format")
-        << "out\na.tiff" << L{"2! \"a.tiff\": the name must end in .png, .jpg, .jpeg or .gif"};
+        << QByteArray("out\na.tiff")
+        << L{"2! \"a.tiff\": the name must end in .png, .jpg, .jpeg or .gif"};
     QTest::newRow("both kinds of excavator")
-        << "out\texcavator\texcavator_file\na.png\t2\te.png"
+        << QByteArray("out\texcavator\texcavator_file\na.png\t2\te.png")
         << L{"2! excavator and excavator_file cannot both be given"};
-    QTest::newRow("excavator out of range") << "out\texcavator\na.png\t-1"
+    QTest::newRow("excavator out of range") << QByteArray("out\texcavator\na.png\t-1")
                                             << L{"2! excavator: \"-1\" is not a catalogue number "
                                                  "from 1 to 10000"};
 }
 
 void TestCommandLine::batchTable() {
-    QFETCH(QString, text);
+    QFETCH(QByteArray, text);
     QFETCH(QStringList, expected);
     const BatchTable table = ReadBatchTable(text);
     QStringList got;
