@@ -10,9 +10,12 @@
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "pictures/decodeahead.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <limits>
@@ -60,12 +63,24 @@ AvatarRenderer::~AvatarRenderer() {
 }
 
 QString AvatarRenderer::render(const AvatarRequest &request) {
+    Pictures pictures;
+    if (QString problem = readPictures(request, pictures); !problem.isEmpty())
+        return problem;
     // Each part is set only where it differs from what the window shows already: the state is
-    // the same, and a picture is not decoded again for every avatar.
-    if (QString problem = setCanvas(request); !problem.isEmpty())
+    // the same, and a picture is not decoded again for every avatar. A new photo decodes once on
+    // a worker thread for both of its boxes, beside a new canvas picture; a canvas picture alone
+    // is decoded where it is shown, since handing it over would cost more than it saves.
+    // Whatever an early return leaves untaken is dropped with the guard.
+    const auto dropUntaken = qScopeGuard([] { DropDecodesAhead(); });
+    if (window->driverPhoto->pictureBytes() != pictures.photo) {
+        QVector<PictureAhead> ahead{{pictures.photo, QSize(), 2}};
+        if (window->canvas->pictureBytes() != pictures.canvas)
+            ahead.push_back({pictures.canvas, QSize()});
+        DecodeAhead(ahead);
+    }
+    if (QString problem = showPictures(request, pictures); !problem.isEmpty())
         return problem;
-    if (QString problem = setPhoto(request); !problem.isEmpty())
-        return problem;
+
     setPhotoSize(request);
     const QPoint canvasOrigin = window->canvas->pos();
     const QPoint photoAt = placeOf(defaults.photoAt, canvasOrigin, request.x, request.y);
@@ -86,8 +101,8 @@ QString AvatarRenderer::render(const AvatarRequest &request) {
     return {};
 }
 
-QString AvatarRenderer::setCanvas(const AvatarRequest &request) {
-    PictureEx &canvas = *window->canvas;
+QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pictures) {
+    pictures.canvas = defaults.canvas;
     if (!request.excavator.isEmpty()) {
         const int n = ToInteger(request.excavator);
         // The list holds the default 12; a larger number reloads it with that count, as the
@@ -96,45 +111,44 @@ QString AvatarRenderer::setCanvas(const AvatarRequest &request) {
             window->countEdit->setText(ToText(n));
             RefreshCatalogue(*window);
         }
-        const QByteArray &bytes = ExcavatorImages().element(n);
-        if (bytes.isEmpty())
+        pictures.excavator = n;
+        pictures.canvas = ExcavatorImages().element(n);
+        if (pictures.canvas.isEmpty())
             return QStringLiteral("excavator %1: %2: %3")
                 .arg(ToText(n), quoted(CataloguePath(n)), ReadProblem(CataloguePath(n)));
-        if (canvas.pictureBytes() != bytes)
-            ShowSelectedExcavator(*window, n, 1);
-        if (canvas.picture().isNull())
-            return QStringLiteral("excavator %1: %2: not a picture this program reads")
-                .arg(ToText(n), quoted(CataloguePath(n)));
-        return {};
-    }
-    if (!request.excavatorFile.isEmpty()) {
-        const QByteArray bytes = ReadFileBytes(request.excavatorFile);
-        if (bytes.isEmpty())
+    } else if (!request.excavatorFile.isEmpty()) {
+        pictures.canvas = ReadFileBytes(request.excavatorFile);
+        if (pictures.canvas.isEmpty())
             return QStringLiteral("excavator file %1: %2")
                 .arg(quoted(request.excavatorFile), ReadProblem(request.excavatorFile));
-        if (canvas.pictureBytes() != bytes)
-            canvas.setPictureBytes(bytes);
-        if (canvas.picture().isNull())
-            return QStringLiteral("excavator file %1: not a picture this program reads")
-                .arg(quoted(request.excavatorFile));
-        return {};
     }
-    if (canvas.pictureBytes() != defaults.canvas)
-        canvas.setPictureBytes(defaults.canvas);
-    return {};
-}
-
-QString AvatarRenderer::setPhoto(const AvatarRequest &request) {
-    QByteArray bytes = defaults.photo;
+    pictures.photo = defaults.photo;
     if (!request.photo.isEmpty()) {
-        bytes = ReadFileBytes(request.photo);
-        if (bytes.isEmpty())
+        pictures.photo = ReadFileBytes(request.photo);
+        if (pictures.photo.isEmpty())
             return QStringLiteral("photo %1: %2")
                 .arg(quoted(request.photo), ReadProblem(request.photo));
     }
-    if (window->driverPhoto->pictureBytes() != bytes)
-        ShowDriverPhoto(*window, bytes);
-    if (!request.photo.isEmpty() && window->driverPhoto->picture().isNull())
+    return {};
+}
+
+QString AvatarRenderer::showPictures(const AvatarRequest &request, const Pictures &pictures) {
+    PictureEx &canvas = *window->canvas;
+    if (canvas.pictureBytes() != pictures.canvas) {
+        if (pictures.excavator > 0)
+            ShowSelectedExcavator(*window, pictures.excavator, 1);
+        else
+            canvas.setPictureBytes(pictures.canvas);
+    }
+    if (canvas.picture().isNull() && pictures.excavator > 0)
+        return QStringLiteral("excavator %1: %2: not a picture this program reads")
+            .arg(ToText(pictures.excavator), quoted(CataloguePath(pictures.excavator)));
+    if (canvas.picture().isNull() && !request.excavatorFile.isEmpty())
+        return QStringLiteral("excavator file %1: not a picture this program reads")
+            .arg(quoted(request.excavatorFile));
+    if (window->driverPhoto->pictureBytes() != pictures.photo)
+        ShowDriverPhoto(*window, pictures.photo);
+    if (window->driverPhoto->picture().isNull() && !request.photo.isEmpty())
         return QStringLiteral("photo %1: not a picture this program reads")
             .arg(quoted(request.photo));
     return {};

@@ -37,8 +37,13 @@ private:
         QPoint photoAt, sloganAt;
     };
 
-    QString setCanvas(const AvatarRequest &request);
-    QString setPhoto(const AvatarRequest &request);
+    // The bytes the canvas and the photo are to show, read before anything changes.
+    struct Pictures {
+        QByteArray canvas, photo;
+        int excavator = 0; // the catalogue number the canvas bytes are, or 0
+    };
+    QString readPictures(const AvatarRequest &request, Pictures &pictures);
+    QString showPictures(const AvatarRequest &request, const Pictures &pictures);
     void setPhotoSize(const AvatarRequest &request);
     void setSlogan(const AvatarRequest &request);
 
