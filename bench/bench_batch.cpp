@@ -185,16 +185,16 @@ int main(int argc, char **argv) {
 
         if (f.format != PictureFormat::Png)
             continue;
-        // What a line costs beyond the export: its photo decoded for the photo and the preview,
-        // its excavator decoded for the canvas.
+        // What a line costs beyond the export: its photo decoded (once, for the photo and the
+        // preview) and its excavator decoded for the canvas, each then scaled down to its box.
         const QByteArray photo = ReadFileBytes(here.filePath(QStringLiteral("p1.jpg")));
         const QByteArray excavator =
             ReadFileBytes(catalogue + QStringLiteral("/images/挖掘机 (2).jpg"));
         const double photoMs = MedianMs(51, [&] { DecodePicture(photo); });
         const double excavatorMs = MedianMs(51, [&] { DecodePicture(excavator); });
         std::fprintf(stderr,
-                     "per %s avatar: export %.3f ms, photo decode %.3f ms (twice: photo and "
-                     "preview), excavator decode %.3f ms\n",
+                     "per %s avatar: export %.3f ms, photo decode %.3f ms, excavator decode "
+                     "%.3f ms\n",
                      f.name, exported, photoMs, excavatorMs);
 
         const QString convert = [] {
