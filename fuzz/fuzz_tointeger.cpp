@@ -1,5 +1,5 @@
-// Number reading over any text: no undefined behaviour (UBSan), and what it reads, written back
-// as digits, reads as the same number.
+// Number reading over any text: no undefined behaviour (UBSan), what it reads, written back as
+// digits, reads as the same number, and a text that reads as no number reads as 0.
 
 #include "runtime/text.h"
 
@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
     for (const QString &text : texts) {
         const std::int32_t value = ToInteger(text);
-        if (ToInteger(ToText(value)) != value)
+        if (ToInteger(ToText(value)) != value || !ReadsAsNumber(ToText(value)))
+            __builtin_trap();
+        if (!ReadsAsNumber(text) && value != 0)
             __builtin_trap();
     }
     return 0;
