@@ -15,83 +15,36 @@
 #include "picturefixtures.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
+#include "support/modalanswerer.h"
+#include "support/programrun.h"
 #include "ui/mainwindow.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace fixtures;
+using namespace support;
 
 namespace {
 const QString Program = QStringLiteral(CHANYINGFANG_PROGRAM);
 
-struct Finished {
-    int code = -1;
-    QString out, err;
-};
-
-// The built program with the arguments, in the folder, with no display at all unless a setting
-// ("NAME=value") names a platform.
-Finished Run(const QString &program, const QStringList &arguments, const QString &folder = {},
-             const QStringList &settings = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(QLatin1String(name));
-    for (const QString &setting : settings)
-        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
-    process.setProcessEnvironment(env);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    Finished finished;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        finished.err = QStringLiteral("did not end by itself");
-        return finished;
-    }
-    finished.code = process.exitCode();
-    finished.out = QString::fromUtf8(process.readAllStandardOutput());
-    finished.err = QString::fromUtf8(process.readAllStandardError());
-    return finished;
+// The built program with no display at all, in the folder: it must choose its platform itself.
+Launch Headless(const QString &folder = {}) {
+    Launch launch;
+    launch.unset = QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    launch.folder = folder;
+    return launch;
 }
 
-// Answers every modal window that opens while a handler runs: a file dialog with the path, a
-// message box with its default button.
-class ModalAnswers : public QObject {
-public:
-    explicit ModalAnswers(QString path) : path(std::move(path)) {
-        connect(&timer, &QTimer::timeout, this, &ModalAnswers::poll);
-        timer.start(10);
-    }
-    QStringList boxes; // the texts of the message boxes answered
-
-private:
-    void poll() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || answered.contains(modal))
-            return;
-        answered << modal;
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-            QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
-        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            boxes << box->text();
-            QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
-        }
-    }
-
-    QString path;
-    QList<QPointer<QWidget>> answered;
-    QTimer timer;
-};
+// The exit code of a run that ended by itself; -1 for one that crashed or was killed.
+int ExitCode(const ProgramRun &run) {
+    return run.finished && !run.crashed ? run.exitCode : -1;
+}
 
 // One edit of the box: a key for ASCII, a committed input-method text otherwise.
 void Type(EditboxEx *edit, const QString &text) {
@@ -159,7 +112,8 @@ void TestRender::initTestCase() {
     SetRunDirectory(QFileInfo(Program).absolutePath());
     InitPictureStore();
     photo = folder.filePath(QStringLiteral("photo.png"));
-    QVERIFY(WriteFileBytes(photo, Encode(TwoColours(QSize(120, 90), Qt::red, Qt::blue), "png")));
+    QVERIFY(
+        WriteFileBytes(photo, ImageBytes(TwoColours(QSize(120, 90), Qt::red, Qt::blue), "png")));
 }
 
 void TestRender::cleanupTestCase() {
@@ -187,8 +141,10 @@ void TestRender::pressExcavator(int item) {
 }
 
 void TestRender::choosePhoto(const QString &path) {
-    ModalAnswers answers(path);
+    ModalAnswerer answers({ConfirmName(path)});
     QTest::mouseClick(window->changeDriverButton, Qt::LeftButton);
+    QCOMPARE(answers.seen(), QStringList{QStringLiteral("dialog")});
+    QCOMPARE(answers.problems(), QStringList());
 }
 
 // Ticks the check box and drags the control until its top left corner lies at the place.
@@ -244,28 +200,32 @@ void TestRender::sameAsTheWindow() {
         drag(window->driverPhoto, "选择框EX1", QPoint(-33, 100));
         break;
     }
+    if (QTest::currentTestFailed())
+        return;
     if (state != 0)
         QVERIFY2(EncodeCanvas(*window, PictureFormat::Png) != fresh, "the state did not change");
 
     const QDir here(folder.path());
     for (const Export &format : exports) {
         const QString saved = here.filePath(QStringLiteral("window%1").arg(state));
-        ModalAnswers answers(saved);
+        ModalAnswerer answers({ConfirmName(saved), PressButton(QMessageBox::Ok)});
         QTest::mouseClick(window->findChild<QWidget *>(QString::fromUtf8(format.button)),
                           Qt::LeftButton);
-        QCOMPARE(answers.boxes, QStringList{QStringLiteral("已成功生成铲影坊！")});
+        QCOMPARE(answers.seen(), (QStringList{"dialog", "信息：|已成功生成铲影坊！"}));
+        QCOMPARE(answers.problems(), QStringList());
         const QString windowFile = saved + QLatin1String(format.appended);
         const QString renderFile = here.filePath(QLatin1String(format.rendered));
         QFile::remove(renderFile);
-        const Finished run = Run(Program, QStringList{"--render", renderFile} + arguments);
-        QVERIFY2(run.code == 0, qPrintable(run.err));
+        const ProgramRun run =
+            RunProgram(Program, QStringList{"--render", renderFile} + arguments, Headless());
+        QVERIFY2(ExitCode(run) == 0, qPrintable(run.log));
         QVERIFY(QFileInfo::exists(windowFile) && QFileInfo::exists(renderFile));
         if (qstrcmp(format.appended, ".png") == 0) {
             QCOMPARE(ReadFileBytes(renderFile), ReadFileBytes(windowFile));
         } else {
             const QImage rendered = Decoded(renderFile);
             QCOMPARE(rendered.size(), QSize(260, 260));
-            QCOMPARE(rendered, Decoded(windowFile));
+            VERIFY_IMAGES_MATCH(rendered, Decoded(windowFile), tolerance::Identical);
         }
     }
 }
@@ -275,10 +235,11 @@ void TestRender::sameOnEveryScreenScale() {
                                "130,100", "--slogan", "  加油 go"};
     const QString plain = folder.filePath(QStringLiteral("plain.png"));
     const QString scaled = folder.filePath(QStringLiteral("scaled.png"));
-    QCOMPARE(Run(Program, QStringList{"--render", plain} + state).code, 0);
-    const Finished run = Run(Program, QStringList{"--render", scaled} + state, {},
-                             {"QT_SCALE_FACTOR=2", "QT_FONT_DPI=192"});
-    QVERIFY2(run.code == 0, qPrintable(run.err));
+    QCOMPARE(ExitCode(RunProgram(Program, QStringList{"--render", plain} + state, Headless())), 0);
+    Launch onScale2 = Headless();
+    onScale2.environment = {{"QT_SCALE_FACTOR", "2"}, {"QT_FONT_DPI", "192"}};
+    const ProgramRun run = RunProgram(Program, QStringList{"--render", scaled} + state, onScale2);
+    QVERIFY2(ExitCode(run) == 0, qPrintable(run.log));
     QCOMPARE(ReadFileBytes(scaled), ReadFileBytes(plain));
 }
 
@@ -288,7 +249,7 @@ void TestRender::batchGoesOnPastABadLine() {
     QVERIFY(QFile::copy(photo, here.filePath(QStringLiteral("photos/ann.png"))));
     const QString excavator = here.filePath(QStringLiteral("photos/dig.png"));
     QVERIFY(WriteFileBytes(excavator,
-                           Encode(TwoColours(QSize(300, 200), Qt::green, Qt::yellow), "png")));
+                           ImageBytes(TwoColours(QSize(300, 200), Qt::green, Qt::yellow), "png")));
     // Every line after the first starts from the defaults: the photo, the size and the slogan of
     // line 2 are gone by line 4.
     const QString jobs = QStringLiteral("out\tphoto\twidth\tslogan\texcavator\texcavator_file\n"
@@ -299,15 +260,15 @@ void TestRender::batchGoesOnPastABadLine() {
                                         "out/eve.GIF\t\t\t\t\tphotos/dig.png\n");
     QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("jobs.tsv")), jobs.toUtf8()));
     // Started elsewhere: the paths are the file's folder's.
-    const Finished batch =
-        Run(Program, {"--batch", QStringLiteral("group/jobs.tsv")}, folder.path());
-    QCOMPARE(batch.code, 1);
-    QVERIFY2(batch.err.contains(QStringLiteral("jobs.tsv, line 3: photo")) &&
-                 batch.err.contains(QStringLiteral("no such file")),
-             qPrintable(batch.err));
-    QVERIFY2(batch.err.contains(QStringLiteral("jobs.tsv, line 5: ")), qPrintable(batch.err));
+    const ProgramRun batch =
+        RunProgram(Program, {"--batch", QStringLiteral("group/jobs.tsv")}, Headless(folder.path()));
+    QCOMPARE(ExitCode(batch), 1);
+    QVERIFY2(batch.log.contains(QStringLiteral("jobs.tsv, line 3: photo")) &&
+                 batch.log.contains(QStringLiteral("no such file")),
+             qPrintable(batch.log));
+    QVERIFY2(batch.log.contains(QStringLiteral("jobs.tsv, line 5: ")), qPrintable(batch.log));
     for (const char *good : {", line 2:", ", line 4:", ", line 6:"})
-        QVERIFY2(!batch.err.contains(QLatin1String(good)), qPrintable(batch.err));
+        QVERIFY2(!batch.log.contains(QLatin1String(good)), qPrintable(batch.log));
     QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("out/bob.png"))));
     QVERIFY(!QFileInfo::exists(here.filePath(QStringLiteral("missing"))));
 
@@ -324,16 +285,16 @@ void TestRender::batchGoesOnPastABadLine() {
     for (const auto &line : alone) {
         const QString out = here.filePath(QLatin1String(line.out));
         const QString single = out + QStringLiteral(".alone.") + QFileInfo(out).suffix();
-        const Finished render =
-            Run(Program, QStringList{"--render", single} + line.options, here.path());
-        QVERIFY2(render.code == 0, qPrintable(render.err));
+        const ProgramRun render = RunProgram(
+            Program, QStringList{"--render", single} + line.options, Headless(here.path()));
+        QVERIFY2(ExitCode(render) == 0, qPrintable(render.log));
         QVERIFY2(QFileInfo::exists(out), line.out);
-        QCOMPARE(Decoded(out), Decoded(single));
+        VERIFY_IMAGES_MATCH(Decoded(out), Decoded(single), tolerance::Identical);
     }
     // The excavator file is on the canvas, fitted: 260 x 173, centred.
     const QImage eve = Decoded(here.filePath(QStringLiteral("out/eve.GIF")));
-    QCOMPARE(QColor(eve.pixel(5, 130)).green() > 200 && QColor(eve.pixel(5, 130)).red() < 60, true);
-    QCOMPARE(QColor(eve.pixel(255, 130)).red() > 200, true);
+    QVERIFY(ColourNear(eve.pixel(5, 130), Qt::green, tolerance::SameRendering));
+    QVERIFY(ColourNear(eve.pixel(255, 130), Qt::yellow, tolerance::SameRendering));
 }
 
 void TestRender::excavatorBeyondTheDefaultCount() {
@@ -345,16 +306,18 @@ void TestRender::excavatorBeyondTheDefaultCount() {
     for (int i = 1; i <= 14; ++i) {
         const QColor colour = i == 14 ? QColor(Qt::magenta) : QColor(Qt::gray);
         QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("images/挖掘机 (%1).jpg").arg(i)),
-                               Encode(TwoColours(QSize(260, 260), colour, colour), "png")));
+                               ImageBytes(TwoColours(QSize(260, 260), colour, colour), "png")));
     }
     const QString out = here.filePath(QStringLiteral("14.png"));
-    const Finished render = Run(program, {"--render", out, "--excavator", "14"});
-    QVERIFY2(render.code == 0, qPrintable(render.err));
-    QCOMPARE(Decoded(out).pixel(20, 20), QColor(Qt::magenta).rgb());
-    const Finished beyond = Run(program, {"--render", out + ".png", "--excavator", "15"});
-    QCOMPARE(beyond.code, 1);
-    QVERIFY2(beyond.err.contains(QStringLiteral("(15).jpg\": no such file")),
-             qPrintable(beyond.err));
+    const ProgramRun render =
+        RunProgram(program, {"--render", out, "--excavator", "14"}, Headless());
+    QVERIFY2(ExitCode(render) == 0, qPrintable(render.log));
+    QVERIFY(ColourNear(Decoded(out).pixel(20, 20), Qt::magenta, tolerance::SameRendering));
+    const ProgramRun beyond =
+        RunProgram(program, {"--render", out + ".png", "--excavator", "15"}, Headless());
+    QCOMPARE(ExitCode(beyond), 1);
+    QVERIFY2(beyond.log.contains(QStringLiteral("(15).jpg\": no such file")),
+             qPrintable(beyond.log));
     QVERIFY(!QFileInfo::exists(out + ".png"));
 }
 
@@ -418,11 +381,11 @@ void TestRender::exitCodes() {
     QFETCH(QString, written);
     QTemporaryDir here;
     QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("notes.txt")), "plain words\n"));
-    const Finished run = Run(Program, arguments, here.path());
+    const ProgramRun run = RunProgram(Program, arguments, Headless(here.path()));
     printed.replace(QStringLiteral("HERE"), here.path());
-    QCOMPARE(run.code, code);
+    QCOMPARE(ExitCode(run), code);
     // Qt may say a line of its own about the environment (XDG_RUNTIME_DIR) before ours.
-    QString stream = code == 0 ? run.out : run.err;
+    QString stream = code == 0 ? run.output : run.log;
     while (code != 0 && !stream.isEmpty() && !stream.startsWith(QStringLiteral("chanyingfang")))
         stream.remove(0, stream.indexOf(u'\n') + 1);
     QVERIFY2(printed.isEmpty() || stream.startsWith(printed), qPrintable(stream));
@@ -456,14 +419,15 @@ void TestRender::openWith() {
     QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("notes.txt")), "plain words\n"));
     argument.replace(QStringLiteral("PHOTO"), photo).replace(QStringLiteral("HERE"), folder.path());
     refused.replace(QStringLiteral("HERE"), folder.path());
-    const Finished run = Run(LIFECYCLE_DRIVER, {"report-photo", argument}, folder.path(),
-                             {"QT_QPA_PLATFORM=offscreen"});
-    QCOMPARE(run.code, 0);
-    QVERIFY2(run.err.contains("driver: " + shown), qPrintable(run.err));
+    Launch offscreen = Headless(folder.path());
+    offscreen.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    const ProgramRun run = RunProgram(LIFECYCLE_DRIVER, {"report-photo", argument}, offscreen);
+    QCOMPARE(ExitCode(run), 0);
+    QVERIFY2(run.log.contains("driver: " + shown), qPrintable(run.log));
     if (refused.isEmpty())
-        QVERIFY2(!run.err.contains(QStringLiteral("chanyingfang:")), qPrintable(run.err));
+        QVERIFY2(!run.log.contains(QStringLiteral("chanyingfang:")), qPrintable(run.log));
     else
-        QVERIFY2(run.err.contains(refused + u'\n'), qPrintable(run.err));
+        QVERIFY2(run.log.contains(refused + u'\n'), qPrintable(run.log));
 }
 
 QTEST_MAIN(TestRender)

@@ -7,9 +7,13 @@ namespace support {
 ProgramRun RunProgram(const QString &program, const QStringList &arguments, const Launch &launch) {
     QProcess process;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : launch.unset)
+        variables.remove(name);
     for (const auto &[name, value] : launch.environment)
         variables.insert(name, value);
     process.setProcessEnvironment(variables);
+    if (!launch.folder.isEmpty())
+        process.setWorkingDirectory(launch.folder);
     if (launch.inChild)
         process.setChildProcessModifier(launch.inChild);
     process.start(program, arguments);

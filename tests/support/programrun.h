@@ -22,6 +22,8 @@ struct ProgramRun {
 
 struct Launch {
     QList<QPair<QString, QString>> environment; // set on top of this process's environment
+    QStringList unset; // taken out of this process's environment before the above is set
+    QString folder;    // the working folder; empty: this process's
     std::function<void()> inChild; // runs in the child before the program starts (setrlimit)
     int timeLimitMs = 60000;
 };
