@@ -5,13 +5,12 @@
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
 #include "pictures/decodeahead.h"
+#include "runtime/busycursor.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <utility>
@@ -20,15 +19,6 @@ namespace {
 constexpr int DefaultCatalogueCount = 12;
 constexpr int IconSize = 99;
 const QRect PictureElementRect(2, 2, IconSize, IconSize);
-
-// The wait cursor for as long as a load runs, restored however the load ends.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 

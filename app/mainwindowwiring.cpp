@@ -2,6 +2,8 @@
 
 #include "app/aboutwindowwiring.h"
 #include "app/catalogue.h"
+#include "app/clipboardwiring.h"
+#include "app/exportbuttons.h"
 #include "compose/defaultlayers.h"
 #include "compose/export.h"
 #include "compose/layers.h"
@@ -39,15 +41,15 @@ void WireMainWindow(MainWindow &w) {
                      [window] { ResetSloganPosition(*window); });
     QObject::connect(w.driverPhoto, &PictureEx::leftPressed, window,
                      [window](int x, int y) { BeginDriverDrag(*window, x, y); });
-    QObject::connect(w.exportJpgButton, &ButtonEx::clicked, window,
-                     [window] { ExportAvatar(*window, QStringLiteral(".jpg")); });
-    QObject::connect(w.exportPngButton, &ButtonEx::clicked, window,
-                     [window] { ExportAvatar(*window, QStringLiteral(".png")); });
-    QObject::connect(w.exportGifButton, &ButtonEx::clicked, window,
-                     [window] { ExportAvatar(*window, QStringLiteral(".Gif")); });
+    for (const ExportButton &kind : ExportButtons) {
+        const QString extension = QLatin1String(kind.extension);
+        QObject::connect(w.*kind.button, &ButtonEx::clicked, window,
+                         [window, extension] { ExportAvatar(*window, extension); });
+    }
     QObject::connect(w.aboutButton, &ButtonEx::clicked, window, [] { OpenAboutWindow(); });
     QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
                      [] { OpenMakerPage(MakerSpacePage()); });
+    WireClipboardAndDrops(w);
 }
 } // namespace
 

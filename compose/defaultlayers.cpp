@@ -1,5 +1,6 @@
 #include "compose/defaultlayers.h"
 
+#include "compose/dialogfolders.h"
 #include "compose/dragfollower.h"
 #include "compose/layers.h"
 #include "pack/commondlg.h"
@@ -22,6 +23,8 @@ void SetDefaultLayers(MainWindow &window) {
     window.openDialog->setFilter(QStringLiteral("阿岚挖掘机驾驶员|*.jpg;*.png;*.gif;*.tga"));
     window.saveDialog->setKind(CommonDlg::Kind::Save);
     window.saveDialog->setFilter(QStringLiteral("阿岚铲影坊|*.Gif"));
+    StartInRememberedFolder(*window.openDialog, PhotoFolderSetting);
+    StartInRememberedFolder(*window.saveDialog, AvatarFolderSetting);
 
     // The label has no press signal of its own.
     MainWindow *w = &window;

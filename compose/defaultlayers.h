@@ -9,6 +9,7 @@ inline const QString DefaultDriverPath = QStringLiteral(":/pictures/default_driv
 
 // The canvas, the photo, the preview and the two file dialogs as the window starts: the default
 // excavator fitted into the canvas, the default driver stretched into the photo and the preview,
-// the open and save dialogs' kinds and filters, and the slogan label's press hooked to its drag.
+// the open and save dialogs' kinds, filters and remembered folders, and the slogan label's press
+// hooked to its drag.
 // A default picture missing from the resources leaves its box empty.
 void SetDefaultLayers(MainWindow &window);

@@ -1,6 +1,7 @@
 #include "compose/export.h"
 
 #include "compose/capture.h"
+#include "compose/dialogfolders.h"
 #include "pack/commondlg.h"
 #include "pack/pictureex.h"
 #include "pictures/encoders.h"
@@ -54,11 +55,15 @@ void reportFailure(const QString &path, const QString &reason) {
 }
 } // namespace
 
-QByteArray EncodeCanvas(MainWindow &window, PictureFormat format) {
+QImage CaptureCanvas(MainWindow &window) {
     const PictureEx *canvas = window.canvas;
     // The bitmap's pixels straight from the capture: building the file only to parse it again
     // cost more than encoding a JPEG.
-    const QImage bitmap = CaptureWindowImage(canvas, canvas->width(), canvas->height());
+    return CaptureWindowImage(canvas, canvas->width(), canvas->height());
+}
+
+QByteArray EncodeCanvas(MainWindow &window, PictureFormat format) {
+    const QImage bitmap = CaptureCanvas(window);
     if (bitmap.isNull())
         return {};
     return EncodePicture(bitmap, format);
@@ -83,5 +88,6 @@ void ExportAvatar(MainWindow &window, const QString &extension) {
     QString reason;
     if (!WriteFileBytes(path, bytes, &reason))
         return reportFailure(path, reason);
+    RememberFolderOf(AvatarFolderSetting, path);
     ShowMessageBox(QStringLiteral("已成功生成铲影坊！"), QStringLiteral("信息："));
 }

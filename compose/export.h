@@ -3,6 +3,7 @@
 #include "pictures/encoders.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 class MainWindow;
@@ -12,6 +13,10 @@ class MainWindow;
 // an existing file; shows the success message only when the file was written, and a box naming
 // the file and the reason when it was not (the old file then stays as it was).
 void ExportAvatar(MainWindow &window, const QString &extension);
+
+// The canvas with everything over it, as the bitmap of the capture holds it (24 bits, 1:1 at any
+// screen scale); null when the capture fails.
+QImage CaptureCanvas(MainWindow &window);
 
 // The canvas with everything over it, captured as a bitmap and encoded in the format; empty when
 // the capture or the encoding fails.

@@ -1,5 +1,6 @@
 #include "compose/layers.h"
 
+#include "compose/dialogfolders.h"
 #include "compose/dragfollower.h"
 #include "pack/choiceboxex.h"
 #include "pack/commondlg.h"
@@ -7,22 +8,28 @@
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "runtime/busycursor.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowcontrols.h"
+
+void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes) {
+    // A large photo takes a while to decode.
+    const BusyCursor busy;
+    window.driverPhoto->setPictureBytes(bytes);
+    window.driverPreview->setPictureBytes(bytes);
+}
 
 void ChangeDriver(MainWindow &window) {
     if (!window.openDialog->show(&window))
         return;
     // One read for both boxes: they always show the same file. A file that cannot be read
     // leaves both empty.
-    ShowDriverPhoto(window, ReadFileBytes(window.openDialog->fileName()));
-}
-
-void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes) {
-    window.driverPhoto->setPictureBytes(bytes);
-    window.driverPreview->setPictureBytes(bytes);
+    const QString path = window.openDialog->fileName();
+    ShowDriverPhoto(window, ReadFileBytes(path));
+    if (!window.driverPhoto->picture().isNull())
+        RememberFolderOf(PhotoFolderSetting, path);
 }
 
 void SetDriverWidth(MainWindow &window) {

@@ -1,18 +1,38 @@
 #include "pack/commondlg.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 CommonDlg::CommonDlg(QObject *parent) : QObject(parent) {}
+
+namespace {
+QStringList filterPatterns(const QString &filter) {
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return {};
+    QStringList patterns = filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &pattern : patterns)
+        pattern = pattern.trimmed();
+    return patterns;
+}
+} // namespace
 
 QString QtNameFilter(const QString &filter) {
     const qsizetype bar = filter.indexOf(QLatin1Char('|'));
     if (bar < 0)
         return filter;
-    QStringList patterns = filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (QString &pattern : patterns)
-        pattern = pattern.trimmed();
-    return filter.left(bar) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+    return filter.left(bar) + QStringLiteral(" (") + filterPatterns(filter).join(QLatin1Char(' ')) +
            QLatin1Char(')');
+}
+
+bool FilterMatches(const QString &filter, const QString &fileName) {
+    for (const QString &pattern : filterPatterns(filter)) {
+        const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern),
+                                          QRegularExpression::CaseInsensitiveOption);
+        if (wildcard.match(fileName).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 bool CommonDlg::show(QWidget *owner) {
@@ -27,6 +47,10 @@ bool CommonDlg::show(QWidget *owner) {
         dialog.setNameFilter(QtNameFilter(filterText));
     // File names are case-sensitive here, but a camera's IMG_0001.JPG is still a "*.jpg".
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (startFolder) {
+        if (const QString folder = startFolder(); !folder.isEmpty() && QDir(folder).exists())
+            dialog.setDirectory(folder);
+    }
     if (!confirmedPath.isEmpty())
         dialog.selectFile(confirmedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

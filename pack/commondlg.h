@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Common file dialog: a non-visual unit of its window, shown as a Qt file dialog (the same one
@@ -25,6 +27,10 @@ public:
     QString filter() const { return filterText; }
     void setFileName(const QString &path) { confirmedPath = path; }
     QString fileName() const { return confirmedPath; }
+    // Asked each time the dialog opens for the folder it starts in; a confirmed path that
+    // pre-fills the dialog takes it to that path's folder instead. Without one, or when the
+    // folder it gives does not exist, the toolkit chooses.
+    void setStartFolder(std::function<QString()> folder) { startFolder = std::move(folder); }
 
     // Shows the dialog modally over the owner; true when the user confirmed a non-empty name,
     // which then becomes the file name. A cancel changes nothing.
@@ -34,7 +40,12 @@ private:
     Kind dialogKind = Kind::Open;
     QString filterText;
     QString confirmedPath;
+    std::function<QString()> startFolder;
 };
 
 // The Qt name filter for a "shown name|pattern;pattern" entry: "shown name (pattern pattern)".
 QString QtNameFilter(const QString &filter);
+
+// True when the file name (no folder) matches a pattern of the entry, in any letter case, as the
+// dialog lists files.
+bool FilterMatches(const QString &filter, const QString &fileName);

@@ -19,6 +19,10 @@ bool LoadQtChineseTexts(QTranslator &translator, const QString &directory) {
 
 Runtime::Runtime(int &argc, char **argv) : app(MakeApplication(argc, argv)) {
     InstallOutOfMemoryHandler();
+    // Where QSettings keeps what the program remembers between runs:
+    // ~/.config/chanyingfang/chanyingfang.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("chanyingfang"));
+    QCoreApplication::setApplicationName(QStringLiteral("chanyingfang"));
     SetRunDirectory(QCoreApplication::applicationDirPath());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     if (LoadQtChineseTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

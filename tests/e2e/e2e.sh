@@ -73,6 +73,7 @@ comp_pid=$!
 
 step="start the program"
 export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 mkdir -p "$HOME"
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

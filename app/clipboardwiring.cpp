@@ -1,0 +1,90 @@
+#include "app/clipboardwiring.h"
+
+#include "app/exportbuttons.h"
+#include "compose/clipboard.h"
+#include "compose/export.h"
+#include "compose/photodrops.h"
+#include "pack/buttonex.h"
+#include "pack/editboxex.h"
+#include "pack/labelex.h"
+#include "pack/pictureex.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+// The edit boxes' side of the two shortcuts. A box takes Ctrl+C and Ctrl+V for itself (the
+// window's shortcuts never see them); it gives them up here when it has nothing to do with them.
+class EditboxKeys : public QObject {
+public:
+    explicit EditboxKeys(MainWindow &window) : QObject(&window), window(window) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            const auto *edit = qobject_cast<EditboxEx *>(watched);
+            return edit && !edit->hasSelectedText() && CopyAvatar(window);
+        }
+        if (key->matches(QKeySequence::Paste))
+            return PasteDriverPhotoInsteadOfText(window);
+        return false;
+    }
+
+private:
+    MainWindow &window;
+};
+
+QAction *windowAction(MainWindow &window, const QString &text, QKeySequence::StandardKey keys) {
+    auto *action = new QAction(text, &window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    return action;
+}
+
+// Made for each right-click and gone once closed: no hidden window stays behind.
+void showCanvasMenu(MainWindow &window, QAction *copy, QAction *paste, QPoint at) {
+    auto *menu = new QMenu(&window);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(copy);
+    menu->addAction(paste);
+    menu->addSeparator();
+    MainWindow *w = &window;
+    for (const ExportButton &kind : ExportButtons) {
+        const QString extension = QLatin1String(kind.extension);
+        // The button's own caption: the entry does what the button does.
+        menu->addAction((window.*kind.button)->text(),
+                        [w, extension] { ExportAvatar(*w, extension); });
+    }
+    menu->popup(at);
+}
+} // namespace
+
+void WireClipboardAndDrops(MainWindow &window) {
+    MainWindow *w = &window;
+    QAction *copy = windowAction(window, QStringLiteral("复制头像"), QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, w, [w] { CopyAvatar(*w); });
+    QAction *paste = windowAction(window, QStringLiteral("粘贴驾驶员照片"), QKeySequence::Paste);
+    QObject::connect(paste, &QAction::triggered, w, [w] { PasteDriverPhoto(*w); });
+
+    auto *keys = new EditboxKeys(window);
+    for (EditboxEx *edit : window.findChildren<EditboxEx *>())
+        edit->installEventFilter(keys);
+
+    // On what the avatar is made of; the right button still neither moves nor changes anything.
+    for (QWidget *layer :
+         {static_cast<QWidget *>(window.canvas), static_cast<QWidget *>(window.driverPhoto),
+          static_cast<QWidget *>(window.sloganLabel)}) {
+        layer->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(layer, &QWidget::customContextMenuRequested, w,
+                         [w, copy, paste, layer](QPoint at) {
+                             showCanvasMenu(*w, copy, paste, layer->mapToGlobal(at));
+                         });
+    }
+
+    AcceptPhotoDrops(window);
+}
