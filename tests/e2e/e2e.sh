@@ -12,8 +12,10 @@ step="start"
 xvfb_pid=""
 comp_pid=""
 app_pid=""
+xclip_pid=""
 
 cleanup() {
+  [ -n "$xclip_pid" ] && kill "$xclip_pid" 2>/dev/null
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -n "$comp_pid" ] && kill "$comp_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -47,13 +49,25 @@ wait_gone() {
   done
   return 1
 }
+window_width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
 window_origin() { # sets wx wy for a window id
   eval "$(xdotool getwindowgeometry --shell "$1")"
   wx=$X; wy=$Y; ww=$WIDTH; wh=$HEIGHT
 }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+differing() { # differing A B: how many pixels of two pictures differ beyond a level or two
+  compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+save_as() { # save_as NAME: 按钮EX4 pressed and NAME typed into the save dialog
+  window_origin "$main"
+  click_at $((wx + 406 + 68)) $((wy + 304 + 17))
+  sleep 1
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+}
 
-for tool in Xvfb xcompmgr xdotool import compare convert identify; do
+for tool in Xvfb xcompmgr xdotool import compare convert identify xclip; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
 done
 
@@ -108,6 +122,7 @@ xdotool type --delay 20 "$work/name"
 xdotool key Return
 box=$(wait_window "信息：") || fail "no success box"
 shot "04-success-box"
+success_w=$(window_width "$box")
 xdotool key Return
 wait_gone "信息：" || fail "Enter did not close the success box"
 sleep 0.5
@@ -120,11 +135,86 @@ format=$(identify -format '%m %w %h' "$work/name.png" 2>/dev/null)
 diff=$(compare -metric AE "$work/name.png" "$work/canvas.png" null: 2>&1 | cut -d' ' -f1)
 [ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ from the canvas on screen"
 
+step="the folder of the save is remembered for the next run"
+settings="$XDG_CONFIG_HOME/chanyingfang/chanyingfang.conf"
+grep -qx "avatarFolder=$work" "$settings" 2>/dev/null ||
+  fail "$settings does not name $work: $(cat "$settings" 2>/dev/null | tr '\n' ' ')"
+
+step="Ctrl+C copies the avatar the PNG export wrote"
+# The focus is back in 编辑框EX1, with nothing selected.
+xdotool key --clearmodifiers ctrl+c
+sleep 0.3
+timeout 5 xclip -selection clipboard -t TARGETS -o >"$work/targets" 2>/dev/null
+grep -qx "image/png" "$work/targets" || fail "the clipboard offers no image/png: $(tr '\n' ' ' <"$work/targets")"
+timeout 5 xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null
+format=$(identify -format '%m %w %h' "$work/copied.png" 2>/dev/null)
+[ "$format" = "PNG 260 260" ] || fail "the clipboard holds '$format'"
+diff=$(differing "$work/copied.png" "$work/name.png")
+[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ from the PNG export"
+
+step="Ctrl+V pastes a picture another program put on the clipboard"
+window_origin "$main"
+preview_x=$((wx + 280 + 4)) preview_y=$((wy + 37 + 21))
+convert -size 100x100 xc:'#20c040' "$work/green.png"
+convert -size 65x65 xc:'#20c040' "$work/green-preview.png"
+crop preview-before "$preview_x" "$preview_y" 65 65
+# xclip serves the clipboard until another program takes it.
+xclip -quiet -selection clipboard -t image/png -i "$work/green.png" >/dev/null 2>&1 &
+xclip_pid=$!
+sleep 0.3
+xdotool key --clearmodifiers ctrl+v
+sleep 0.5
+shot "05-pasted-photo"
+crop preview-after "$preview_x" "$preview_y" 65 65
+changed=$(differing "$work/preview-before.png" "$work/preview-after.png")
+[ "${changed%.*}" -gt 2000 ] 2>/dev/null || fail "the preview did not change ($changed pixels)"
+off=$(differing "$work/preview-after.png" "$work/green-preview.png")
+[ "${off%.*}" -le 0 ] 2>/dev/null || fail "the preview is not the pasted picture ($off pixels differ)"
+kill "$xclip_pid" 2>/dev/null
+wait "$xclip_pid" 2>/dev/null
+xclip_pid=""
+
+step="a right-click on the canvas opens its menu; Esc closes only the menu"
+window_origin "$main"
+menu_x=$((wx + 16 + 60)) menu_y=$((wy + 40 + 200))
+crop canvas-before $((wx + 16)) $((wy + 40)) 260 260
+crop beside-before $((menu_x + 4)) $((menu_y + 4)) 120 100
+xdotool mousemove --sync "$menu_x" "$menu_y" click 3
+sleep 0.5
+shot "06-canvas-menu"
+crop context-menu $((menu_x - 8)) $((menu_y - 8)) 260 190
+cp "$work/context-menu.png" "$shots/context-menu.png"
+crop beside-after $((menu_x + 4)) $((menu_y + 4)) 120 100
+changed=$(differing "$work/beside-before.png" "$work/beside-after.png")
+[ "${changed%.*}" -gt 3000 ] 2>/dev/null || fail "no menu beside the pointer ($changed pixels changed)"
+xdotool key Escape
+sleep 0.5
+kill -0 "$app_pid" 2>/dev/null || fail "Esc in the menu ended the program"
+crop canvas-after $((wx + 16)) $((wy + 40)) 260 260
+changed=$(differing "$work/canvas-before.png" "$work/canvas-after.png")
+[ "${changed%.*}" -le 0 ] 2>/dev/null || fail "the right-click changed the canvas ($changed pixels)"
+
+step="a save into a folder that cannot take the file says so and writes nothing"
+# Its parent is a regular file: refused whoever runs the program, root too.
+: >"$work/blocker"
+listed=$(ls -A "$work")
+save_as "$work/blocker/name"
+box=$(wait_window "信息：") || fail "no box after the failed save"
+sleep 0.3
+shot "07-failed-save-box"
+# The success box says less than one that names the file and the reason.
+failure_w=$(window_width "$box")
+[ "$failure_w" -gt "$success_w" ] || fail "the box is $failure_w wide, as the success box is"
+xdotool key Return
+wait_gone "信息：" || fail "Enter did not close the failure box"
+[ "$(ls -A "$work")" = "$listed" ] || fail "the failed save left a file: $(ls -A "$work" | tr '\n' ' ')"
+[ -s "$work/blocker" ] && fail "the blocking file was written"
+
 step="按钮EX8 opens the about window, its 按钮EX3 closes it"
 click_at $((wx + 13 + 56)) $((wy + 304 + 17))
 about=$(wait_window "阿岚") || fail "no about window"
 sleep 0.5
-shot "05-about-window"
+shot "08-about-window"
 window_origin "$about"
 [ "$wx" = $(((screen_w - 326) / 2)) ] && [ "$wy" = $(((screen_h - 302) / 2)) ] ||
   fail "about window at $wx,$wy, expected $(((screen_w - 326) / 2)),$(((screen_h - 302) / 2))"
@@ -148,7 +238,7 @@ window_origin "$about"
 # the X server shows the raw pixels: blended over white they are white, left translucent grey.
 xdotool mousemove --sync $((wx + 83 + 61)) $((wy + 196 + 9))
 sleep 0.5
-shot "06-about-without-compositor"
+shot "09-about-without-compositor"
 crop plate $((wx + 83 + 3)) $((wy + 196 + 3)) 1 1
 plate=$(convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
 [ "${plate:-0}" -ge 245 ] 2>/dev/null || fail "the plate's corner shows level $plate, not white"
