@@ -6,6 +6,7 @@
 #include "ui/mainwindow.h"
 
 #include <QDropEvent>
+#include <QMimeData>
 
 namespace {
 class PhotoDrops : public QObject {
@@ -15,6 +16,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override {
         switch (event->type()) {
         case QEvent::DragEnter:
+            hovering = {};
+            [[fallthrough]];
         case QEvent::DragMove:
             return hover(watched, static_cast<QDragMoveEvent *>(event));
         case QEvent::Drop:
@@ -27,6 +30,14 @@ public:
 private:
     OfferedPhoto offered(const QDropEvent *event) const {
         return FindOfferedPhoto(event->mimeData(), window.openDialog->filter());
+    }
+
+    // What the drag offers is asked once as it enters: every question to another program's drag
+    // is a round trip to it, and the pointer moves many times a second.
+    const OfferedPhoto &hovered(const QDropEvent *event) {
+        if (hovering.data != event->mimeData())
+            hovering = {event->mimeData(), offered(event)};
+        return hovering.photo;
     }
 
     // Copy, or else link: both leave the source as it is. A source that offers only a move is
@@ -52,13 +63,14 @@ private:
     }
 
     bool hover(QObject *watched, QDragMoveEvent *event) {
-        if (!offered(event).found())
+        if (!hovered(event).found())
             return refuse(watched, event);
         acceptAsCopy(event);
         return true;
     }
 
     bool drop(QObject *watched, QDropEvent *event) {
+        hovering = {};
         const OfferedPhoto photo = offered(event);
         if (!photo.found())
             return refuse(watched, event);
@@ -68,6 +80,10 @@ private:
     }
 
     MainWindow &window;
+    struct {
+        const QMimeData *data = nullptr;
+        OfferedPhoto photo;
+    } hovering;
 };
 } // namespace
 
