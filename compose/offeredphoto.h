@@ -7,7 +7,7 @@ class MainWindow;
 class QMimeData;
 
 // A driver photo that the clipboard or a drag offers, found without fetching any picture data:
-// a drag asks on every move of the pointer.
+// a drag is asked while it hovers, before anything is dropped.
 struct OfferedPhoto {
     enum class Kind {
         None,    // nothing usable: no picture, or only folders, other files, remote addresses
