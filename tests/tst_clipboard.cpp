@@ -13,12 +13,16 @@
 #include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "runtime/rundirectory.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
+#include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QImageReader>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -30,7 +34,7 @@
 
 #include <functional>
 
-using namespace fixtures;
+using fixtures::TwoColours;
 
 namespace {
 // What a source offers, built over the folder of fixture files.
@@ -79,29 +83,6 @@ QColor colourOf(Outcome outcome) {
     }
 }
 
-bool near(QRgb actual, QColor expected) {
-    constexpr int Jpeg = 8; // a flat colour through a JPEG and back
-    return qAbs(qRed(actual) - expected.red()) <= Jpeg &&
-           qAbs(qGreen(actual) - expected.green()) <= Jpeg &&
-           qAbs(qBlue(actual) - expected.blue()) <= Jpeg;
-}
-
-// Largest channel difference between two images of one size; -1 when the sizes differ.
-int largestDifference(const QImage &a, const QImage &b) {
-    if (a.size() != b.size())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_RGB888);
-    const QImage y = b.convertToFormat(QImage::Format_RGB888);
-    int largest = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const uchar *p = x.constScanLine(row);
-        const uchar *q = y.constScanLine(row);
-        for (int i = 0; i < 3 * x.width(); ++i)
-            largest = std::max(largest, qAbs(p[i] - q[i]));
-    }
-    return largest;
-}
-
 // One table for paste and drop: what the clipboard or the drag holds, and what becomes of the
 // photo. Files are made by init().
 void offeredPhotos() {
@@ -112,15 +93,16 @@ void offeredPhotos() {
         data->setImageData(solid(Qt::red));
         return data;
     }) << Outcome::Red;
-    QTest::newRow("png bytes") << encoded("image/png", Encode(solid(Qt::green), "png"))
+    QTest::newRow("png bytes") << encoded("image/png", support::ImageBytes(solid(Qt::green), "png"))
                                << Outcome::Green;
-    QTest::newRow("jpeg bytes") << encoded("image/jpeg", Encode(solid(Qt::blue), "jpeg"))
+    QTest::newRow("jpeg bytes") << encoded("image/jpeg",
+                                           support::ImageBytes(solid(Qt::blue), "jpeg"))
                                 << Outcome::Blue;
     // The encoded bytes go through the program's decoder; the toolkit's picture is the fallback.
     QTest::newRow("png bytes beside image data") << MimeMaker([](const QDir &) {
         auto *data = new QMimeData;
         data->setImageData(solid(Qt::blue));
-        data->setData(QStringLiteral("image/png"), Encode(solid(Qt::green), "png"));
+        data->setData(QStringLiteral("image/png"), support::ImageBytes(solid(Qt::green), "png"));
         return data;
     }) << Outcome::Green;
     QTest::newRow("bytes that do not decode, as a broken file")
@@ -191,7 +173,8 @@ private:
             QVERIFY(photo->picture().isNull());
         } else {
             QCOMPARE(photo->picture().size(), QSize(40, 30));
-            QVERIFY(near(photo->picture().pixel(20, 15), colourOf(outcome)));
+            QVERIFY(support::ColourNear(photo->picture().pixel(20, 15), colourOf(outcome),
+                                        support::tolerance::Jpeg));
             QCOMPARE(photo->size(), QSize(66, 65)); // size and place stay
             QCOMPARE(photo->pos(), QPoint(133, 118));
         }
@@ -238,6 +221,16 @@ private:
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }
 
+    // A click on the entry, as a person chooses it: the menu closes, then the entry runs.
+    bool choose(QMenu *menu, int entry) {
+        if (!menu)
+            return false;
+        const QPointer<QMenu> open(menu);
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->actions().at(entry)).center());
+        return QTest::qWaitFor([&] { return !open; }); // gone once closed
+    }
+
     void checkClipboardHoldsTheAvatar() {
         const QMimeData *data = clipboard()->mimeData();
         QVERIFY(data);
@@ -245,9 +238,10 @@ private:
         // What the PNG button would write now, decoded as any reader would.
         const QImage exported = DecodePicture(EncodeCanvas(*window, PictureFormat::Png));
         QCOMPARE(exported.size(), QSize(260, 260));
-        QCOMPARE(
-            largestDifference(DecodePicture(data->data(QStringLiteral("image/png"))), exported), 0);
-        QCOMPARE(largestDifference(qvariant_cast<QImage>(data->imageData()), exported), 0);
+        VERIFY_IMAGES_MATCH(DecodePicture(data->data(QStringLiteral("image/png"))), exported,
+                            support::tolerance::Identical);
+        VERIFY_IMAGES_MATCH(qvariant_cast<QImage>(data->imageData()), exported,
+                            support::tolerance::Identical);
     }
 
 private slots:
@@ -263,12 +257,13 @@ private slots:
     void init() {
         files = std::make_unique<QTemporaryDir>();
         const QDir here = folder();
-        const QByteArray red = Encode(solid(Qt::red), "png");
-        for (const auto &[name, bytes] : {std::pair{"red.png", red},
-                                          {"IMG_0001.JPG", Encode(solid(Qt::red), "jpeg")},
-                                          {"green.png", Encode(solid(Qt::green), "png")},
-                                          {"blue.png", Encode(solid(Qt::blue), "png")},
-                                          {"notes.txt", QByteArray("notes")}}) {
+        const QByteArray red = support::ImageBytes(solid(Qt::red), "png");
+        for (const auto &[name, bytes] :
+             {std::pair{"red.png", red},
+              {"IMG_0001.JPG", support::ImageBytes(solid(Qt::red), "jpeg")},
+              {"green.png", support::ImageBytes(solid(Qt::green), "png")},
+              {"blue.png", support::ImageBytes(solid(Qt::blue), "png")},
+              {"notes.txt", QByteArray("notes")}}) {
             QFile file(here.filePath(QString::fromUtf8(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
@@ -365,8 +360,8 @@ private slots:
             return data;
         }) << QStringLiteral("667") << Outcome::Unchanged;
         QTest::newRow("a picture and no text")
-            << encoded("image/png", Encode(solid(Qt::green), "png")) << QStringLiteral("66")
-            << Outcome::Green;
+            << encoded("image/png", support::ImageBytes(solid(Qt::green), "png"))
+            << QStringLiteral("66") << Outcome::Green;
         QTest::newRow("a copied picture file")
             << urls({"red.png"}) << QStringLiteral("66") << Outcome::Red;
         QTest::newRow("nothing") << MimeMaker([](const QDir &) { return new QMimeData; })
@@ -441,8 +436,9 @@ private slots:
             data->setText(folder.filePath(QStringLiteral("blue.png")));
             return data;
         }) << QStringLiteral("Lk丶阿岚") << Outcome::Blue;
-        QTest::newRow("image data") << encoded("image/png", Encode(solid(Qt::green), "png"))
-                                    << QStringLiteral("Lk丶阿岚") << Outcome::Green;
+        QTest::newRow("image data")
+            << encoded("image/png", support::ImageBytes(solid(Qt::green), "png"))
+            << QStringLiteral("Lk丶阿岚") << Outcome::Green;
     }
 
     void dropOnEditBox() {
@@ -481,18 +477,37 @@ private slots:
     }
 
     void menuCopiesAndPastes() {
-        QMenu *menu = openMenu(window->canvas);
-        QVERIFY(menu);
-        menu->actions().at(0)->trigger();
-        menu->close();
+        QVERIFY(choose(openMenu(window->canvas), 0));
         checkClipboardHoldsTheAvatar();
-
         clipboard()->setMimeData(urls({"blue.png"})(folder()));
-        menu = openMenu(window->driverPhoto);
-        QVERIFY(menu);
-        menu->actions().at(1)->trigger();
-        menu->close();
+        QVERIFY(choose(openMenu(window->driverPhoto), 1));
         checkPhoto(Outcome::Blue);
+    }
+
+    // The saves run the export as their buttons do: a name asked for, the file written in the
+    // entry's format under the name plus the button's extension, the success message.
+    void menuSaves_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("生成为Jpg格式图片") << 3 << ".jpg" << QByteArray("jpeg");
+        QTest::newRow("生成为Png格式图片") << 4 << ".png" << QByteArray("png");
+        QTest::newRow("生成为Gif格式图片") << 5 << ".Gif" << QByteArray("gif");
+    }
+
+    void menuSaves() {
+        QFETCH(int, entry);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, format);
+        const QString name = folder().filePath(QStringLiteral("avatar"));
+        support::ModalAnswerer answerer(
+            {support::ConfirmName(name), support::PressButton(QMessageBox::Ok)});
+        QVERIFY(choose(openMenu(window->sloganLabel), entry));
+        QCOMPARE(answerer.problems(), QStringList());
+        QCOMPARE(answerer.seen(), QStringList({"dialog", "信息：|已成功生成铲影坊！"}));
+        QImageReader written(name + extension);
+        QCOMPARE(written.format(), format);
+        QCOMPARE(written.size(), QSize(260, 260));
     }
 
     // The right button neither drags the photo (even with 调整驾驶员位置 ticked) nor changes the
@@ -510,7 +525,7 @@ private slots:
         }
         QCOMPARE(window->driverPhoto->pos(), QPoint(133, 118));
         QCOMPARE(window->sloganLabel->pos(), QPoint(115, 193));
-        QCOMPARE(largestDifference(CaptureCanvas(*window), before), 0);
+        VERIFY_IMAGES_MATCH(CaptureCanvas(*window), before, support::tolerance::Identical);
     }
 };
 
