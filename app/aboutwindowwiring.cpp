@@ -1,5 +1,6 @@
 #include "app/aboutwindowwiring.h"
 
+#include "pack/accessible.h"
 #include "pack/buttonex.h"
 #include "runtime/window.h"
 #include "ui/aboutwindow.h"
@@ -29,6 +30,7 @@ void OpenAboutWindow() {
     if (openAboutWindow && IsWindowClosing(openAboutWindow))
         UnloadWindow(openAboutWindow, true);
     if (!openAboutWindow) {
+        InstallAccessibleControls();
         openAboutWindow = new AboutWindow;
         WireAboutWindow(*openAboutWindow);
     }

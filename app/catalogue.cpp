@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "app/picturestore.h"
+#include "compose/history.h"
+#include "compose/picturestep.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
@@ -96,6 +98,8 @@ void RefreshCatalogue(MainWindow &window) {
     IconboxEx &list = *window.catalogueList;
     IconListDeleteAll(list);
     ExcavatorImages().clear();
+    // The catalogue the history's excavators came from is gone.
+    CanvasHistoryOf(window).clear();
     // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory. A
     // count of 0 or less, a wrapped one included, loads nothing.
     const int count = std::clamp(ToInteger(window.countEdit->text()), 0, MaxCatalogueCount);
@@ -109,5 +113,5 @@ void ShowSelectedExcavator(MainWindow &window, int itemIndex, int elementIndex) 
     const ByteSetArray &images = ExcavatorImages();
     if (itemIndex < 1 || itemIndex > images.count())
         return;
-    window.canvas->setPictureBytes(images.element(itemIndex));
+    SetPicturesAsStep(window, {window.canvas}, images.element(itemIndex));
 }

@@ -6,7 +6,10 @@
 #include "app/exportbuttons.h"
 #include "compose/defaultlayers.h"
 #include "compose/export.h"
+#include "compose/history.h"
 #include "compose/layers.h"
+#include "compose/placing.h"
+#include "pack/accessible.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
@@ -15,6 +18,7 @@
 #include "ui/makerlinks.h"
 
 #include <QPointer>
+#include <QShortcut>
 
 namespace {
 // Every handled event of the window, one line each; an event not listed here starts nothing.
@@ -49,11 +53,32 @@ void WireMainWindow(MainWindow &w) {
     QObject::connect(w.aboutButton, &ButtonEx::clicked, window, [] { OpenAboutWindow(); });
     QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
                      [] { OpenMakerPage(MakerSpacePage()); });
+
+    // Placing by the keyboard and the wheel.
+    QObject::connect(w.canvas, &PictureEx::arrowPressed, window,
+                     [window](int dx, int dy, Qt::KeyboardModifiers modifiers) {
+                         MoveLayersByKey(*window, dx, dy, modifiers);
+                     });
+    QObject::connect(
+        w.driverPhoto, &PictureEx::wheelTurned, window,
+        [window](int x, int y, int angleDelta) { ScaleDriverByWheel(*window, x, y, angleDelta); });
+    QObject::connect(w.driverPhoto, &PictureEx::leftDoubleClicked, window,
+                     [window] { FitDriverHeight(*window); });
+
+    // Undo and redo of the canvas, wherever an edit box does not keep the keys for its typing.
+    const auto shortcut = [window](QKeySequence keys, void (*operation)(MainWindow &)) {
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
+                         [window, operation] { operation(*window); });
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), UndoCanvas);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), RedoCanvas);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), RedoCanvas);
     WireClipboardAndDrops(w);
 }
 } // namespace
 
 MainWindow *BuildMainWindow() {
+    InstallAccessibleControls();
     auto *window = new MainWindow;
     SetDefaultLayers(*window);
     WireMainWindow(*window);

@@ -6,14 +6,17 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 const char *const FollowerName = "dragFollower";
 
 class DragFollower : public QObject {
 public:
-    DragFollower(QWidget *control, QPoint grabbed)
-        : QObject(control), control(control), grabbed(grabbed) {
+    DragFollower(QWidget *control, QPoint grabbed, std::function<void(QPoint)> finished)
+        : QObject(control), control(control), grabbed(grabbed), start(control->pos()),
+          finished(std::move(finished)) {
         setObjectName(QLatin1String(FollowerName));
         control->installEventFilter(this);
     }
@@ -54,10 +57,14 @@ private:
     void finish() {
         control->removeEventFilter(this);
         deleteLater();
+        if (finished)
+            std::exchange(finished, {})(start);
     }
 
     QWidget *control;
     QPoint grabbed;
+    QPoint start;
+    std::function<void(QPoint)> finished;
 };
 
 class LeftPressWatcher : public QObject {
@@ -83,12 +90,12 @@ private:
 
 } // namespace
 
-void FollowPointer(QWidget *control, QPoint grabbed) {
+void FollowPointer(QWidget *control, QPoint grabbed, std::function<void(QPoint)> finished) {
     // One drag at a time per control: a stale follower would move it twice.
     const QString name = QLatin1String(FollowerName);
     for (QObject *old : control->findChildren<QObject *>(name, Qt::FindDirectChildrenOnly))
         delete old;
-    new DragFollower(control, grabbed);
+    new DragFollower(control, grabbed, std::move(finished));
 }
 
 void WatchLeftPress(QWidget *control, std::function<void(QPoint)> pressed) {

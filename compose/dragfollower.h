@@ -9,8 +9,10 @@ class QWidget;
 // The drag of a control by hand: a child control has no window-system move loop. From the
 // press until the left button is released, the control moves so that the point `grabbed`
 // (in the control, where the button went down) stays under the pointer, anywhere in its
-// parent and beyond; its size never changes.
-void FollowPointer(QWidget *control, QPoint grabbed);
+// parent and beyond; its size never changes. When the drag ends, `finished` is called with the
+// place the control had at the press.
+void FollowPointer(QWidget *control, QPoint grabbed,
+                   std::function<void(QPoint from)> finished = {});
 
 // Calls `pressed` with the position of every left-button press on the control, which takes the
 // press itself. For controls that have no press signal of their own.

@@ -2,23 +2,34 @@
 
 #include "compose/dialogfolders.h"
 #include "compose/dragfollower.h"
+#include "compose/movestep.h"
+#include "compose/picturestep.h"
 #include "pack/choiceboxex.h"
 #include "pack/commondlg.h"
 #include "pack/control.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
-#include "runtime/busycursor.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowcontrols.h"
 
+#include <QPointer>
+
+namespace {
+// A drag of a layer: one step from the place it had at the press to where it was let go.
+void dragAsStep(MainWindow &window, QWidget *layer, QPoint grabbed) {
+    QPointer<MainWindow> owner(&window);
+    FollowPointer(layer, grabbed, [owner, layer](QPoint from) {
+        if (owner)
+            PushMove(*owner, {{layer, from, layer->pos()}});
+    });
+}
+} // namespace
+
 void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes) {
-    // A large photo takes a while to decode.
-    const BusyCursor busy;
-    window.driverPhoto->setPictureBytes(bytes);
-    window.driverPreview->setPictureBytes(bytes);
+    SetPicturesAsStep(window, {window.driverPhoto, window.driverPreview}, bytes);
 }
 
 void ChangeDriver(MainWindow &window) {
@@ -45,19 +56,21 @@ void SetSlogan(MainWindow &window) {
 }
 
 void ResetDriverPosition(MainWindow &window) {
-    window.driverPhoto->move(DriverHome);
+    QWidget *photo = window.driverPhoto;
+    PushMove(window, {{photo, photo->pos(), DriverHome}});
 }
 
 void ResetSloganPosition(MainWindow &window) {
-    window.sloganLabel->move(SloganHome);
+    QWidget *slogan = window.sloganLabel;
+    PushMove(window, {{slogan, slogan->pos(), SloganHome}});
 }
 
 void BeginDriverDrag(MainWindow &window, int x, int y) {
     if (window.moveDriverCheck->isChecked())
-        FollowPointer(window.driverPhoto, QPoint(x, y));
+        dragAsStep(window, window.driverPhoto, QPoint(x, y));
 }
 
 void BeginSloganDrag(MainWindow &window, int x, int y) {
     if (window.moveSloganCheck->isChecked())
-        FollowPointer(window.sloganLabel, QPoint(x, y));
+        dragAsStep(window, window.sloganLabel, QPoint(x, y));
 }

@@ -5,8 +5,9 @@ class QByteArray;
 
 // The handlers that change the photo, its preview and the slogan.
 void ChangeDriver(MainWindow &window);
-// What 换人 does with the chosen file's bytes: the photo and the preview both show them; the photo
-// keeps its size and place. Bytes that do not decode leave both empty.
+// What 换人 does with the chosen file's bytes: the photo and the preview both show them, as one
+// step of the canvas history; the photo keeps its size and place. Bytes that do not decode leave
+// both empty.
 void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes);
 void SetDriverWidth(MainWindow &window);
 void SetDriverHeight(MainWindow &window);

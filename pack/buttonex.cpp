@@ -1,16 +1,20 @@
 #include "pack/buttonex.h"
 
-#include "pack/mouseevents.h"
-
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
 
-ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent) {}
+ButtonEx::ButtonEx(QWidget *parent) : QWidget(parent) {
+    // Reached by Tab; a click leaves the focus where it was, as it always did.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void ButtonEx::setText(const QString &text) {
     caption.setText(text);
     update();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 void ButtonEx::setSkin(const Skin &newSkin) {
@@ -29,11 +33,11 @@ void ButtonEx::setCaptionBaseline(std::optional<qreal> pixelsFromTop) {
 }
 
 bool ButtonEx::event(QEvent *event) {
-    const PointerState::Outcome outcome = pointer.handle(*this, *event);
+    const ClickState::Outcome outcome = clicks.handle(*this, *event);
     if (outcome.lookChanged)
         update();
-    if (IsMouseButtonEvent(*event)) {
-        // The button takes the mouse: nothing passes through to what lies below.
+    if (outcome.taken) {
+        // The button takes the mouse and Space: nothing passes through to what lies below.
         event->accept();
         if (outcome.clicked)
             emit clicked(); // last: the handler may close the window
@@ -45,7 +49,7 @@ bool ButtonEx::event(QEvent *event) {
 void ButtonEx::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     // A skin with fewer states shows its last one.
-    const int state = std::min<int>(pointer.look(), skin.stateCount() - 1);
+    const int state = std::min<int>(clicks.look(), skin.stateCount() - 1);
     skin.draw(painter, rect(), state);
     caption.draw(painter, rect());
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "pack/captiontext.h"
-#include "pack/pointerstate.h"
+#include "pack/clickstate.h"
 #include "pack/skin.h"
 
 #include <QWidget>
 
 // Push button: a skin stretched to the button, a centred caption in the caption font with its
 // halo. clicked() fires when the left button is released over the button after being pressed on
-// it. The caption is shown exactly as stored: "&" is an ampersand, never an access key.
+// it, or Space is released while the button has the focus. It takes the focus from the keyboard
+// only, and shows its hot look while the keyboard holds it there. The caption is shown exactly
+// as stored: "&" is an ampersand, never an access key.
 class ButtonEx : public QWidget {
     Q_OBJECT
 public:
@@ -23,8 +25,13 @@ public:
     // caption being centred; std::nullopt centres it again.
     void setCaptionBaseline(std::optional<qreal> pixelsFromTop);
 
-    PointerState::Look look() const { return pointer.look(); }
+    // The look drawn: pointer, Space and keyboard focus together.
+    PointerState::Look look() const { return clicks.look(); }
     const CaptionText &captionText() const { return caption; }
+
+public slots:
+    // What a click does, without the mouse (an assistive tool's press).
+    void click() { emit clicked(); }
 
 signals:
     void clicked();
@@ -36,5 +43,5 @@ protected:
 private:
     CaptionText caption;
     Skin skin;
-    PointerState pointer;
+    ClickState clicks;
 };

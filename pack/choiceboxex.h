@@ -1,13 +1,16 @@
 #pragma once
 
 #include "pack/captiontext.h"
-#include "pack/pointerstate.h"
+#include "pack/clickstate.h"
 #include "pack/skin.h"
 
 #include <QWidget>
 
 // Check box: a 13 x 13 box beside its caption (caption font with its halo). Releasing the left
-// button anywhere over its rectangle, box or caption, after pressing it there toggles the state.
+// button anywhere over its rectangle, box or caption, after pressing it there toggles the state;
+// so does releasing Space while it has the focus. It takes the focus from the keyboard only,
+// and shows the box's hot look and a thin ring round its caption while the keyboard holds it
+// there.
 class ChoiceboxEx : public QWidget {
     Q_OBJECT
 public:
@@ -23,9 +26,16 @@ public:
     // Six box images: unchecked normal, hot, pressed, then checked normal, hot, pressed.
     void setSkin(const Skin &skin);
     void setTextColor(const QColor &color);
+    // The focus ring's colour.
+    void setFocusColor(const QColor &color);
 
-    PointerState::Look look() const { return pointer.look(); }
+    PointerState::Look look() const { return clicks.look(); }
+    bool focusCueShown() const { return clicks.focusCueShown(); }
     const CaptionText &captionText() const { return caption; }
+
+public slots:
+    // What a click does, without the mouse (Space, an assistive tool's toggle).
+    void toggle();
 
 signals:
     // The user toggled the box.
@@ -38,6 +48,7 @@ protected:
 private:
     CaptionText caption;
     Skin skin;
-    PointerState pointer;
+    ClickState clicks;
+    QColor focusColor;
     bool checked = false;
 };

@@ -14,6 +14,19 @@ enum FrameState { NormalFrame = 0, ActiveFrame = 1 };
 bool isEscape(const QEvent &event) {
     return static_cast<const QKeyEvent &>(event).key() == Qt::Key_Escape;
 }
+
+enum class History { None, Undo, Redo };
+
+// The undo and redo keys, whatever the platform's key bindings list.
+History historyKey(const QKeyEvent &key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (key.key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
+        return History::Undo;
+    if ((key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+        (key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier))
+        return History::Redo;
+    return History::None;
+}
 } // namespace
 
 EditboxEx::EditboxEx(QWidget *parent) : QLineEdit(parent) {
@@ -32,10 +45,30 @@ void EditboxEx::setSkin(const Skin &newSkin) {
     update();
 }
 
+void EditboxEx::enterText(const QString &text) {
+    setText(text);
+    emit contentChanged();
+}
+
 bool EditboxEx::event(QEvent *event) {
-    if (event->type() == QEvent::ShortcutOverride && isEscape(*event)) {
-        event->ignore();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (isEscape(key)) {
+            event->ignore();
+            return true;
+        }
+        // The box keeps an undo or redo key only while it has typing of its own to undo or
+        // redo; otherwise the window's shortcut takes it.
+        switch (historyKey(key)) {
+        case History::Undo:
+            event->setAccepted(isUndoAvailable());
+            return true;
+        case History::Redo:
+            event->setAccepted(isRedoAvailable());
+            return true;
+        case History::None:
+            break;
+        }
     }
     return QLineEdit::event(event);
 }
@@ -44,6 +77,16 @@ void EditboxEx::keyPressEvent(QKeyEvent *event) {
     if (isEscape(*event)) {
         event->ignore();
         return;
+    }
+    switch (historyKey(*event)) {
+    case History::Undo:
+        undo();
+        return;
+    case History::Redo:
+        redo();
+        return;
+    case History::None:
+        break;
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -6,7 +6,9 @@
 
 // Single-line edit box: a frameless line edit (input methods, selection, clipboard) over its
 // skin, in the caption face drawn plainly. contentChanged() fires after every change the user
-// makes to the text. Esc is never kept: it reaches the window.
+// makes to the text. Esc is never kept: it reaches the window. Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y,
+// undo and redo the box's own typing; when it has none to undo or redo, the keys go on to the
+// window's shortcuts.
 class EditboxEx : public QLineEdit {
     Q_OBJECT
 public:
@@ -16,6 +18,9 @@ public:
     // keyboard focus.
     void setSkin(const Skin &skin);
     bool isActive() const { return hasFocus(); }
+    // Replaces the text as if the user had typed it, so contentChanged() fires; the box's own
+    // undo history is cleared, since the change came from elsewhere.
+    void enterText(const QString &text);
 
 signals:
     void contentChanged();

@@ -1,8 +1,11 @@
 #include "pack/iconboxex.h"
 
+#include "pack/focusring.h"
 #include "pack/groupphotoex.h"
 #include "pack/iconboxexscrollbar.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +24,7 @@ const QColor HighlightBorder(58, 146, 210);
 } // namespace
 
 IconboxEx::IconboxEx(QWidget *parent) : QWidget(parent), scrollBar(new IconListScrollBar(this)) {
+    setFocusPolicy(Qt::TabFocus);
     scrollBar->hide();
     connect(scrollBar, &IconListScrollBar::valueChanged, this, [this] { update(); });
     layoutColumns();
@@ -97,6 +101,111 @@ int IconboxEx::elementAt(int item, QPoint point) const {
     return 0;
 }
 
+void IconboxEx::highlight(int item) {
+    if (item != current) {
+        update(itemRect(current));
+        current = item;
+        update(itemRect(current));
+        if (current != 0) {
+            QAccessibleEvent chosen(this, hasFocus() ? QAccessible::Focus : QAccessible::Selection);
+            chosen.setChild(current - 1);
+            QAccessible::updateAccessibility(&chosen);
+        }
+    }
+}
+
+void IconboxEx::setCurrentItem(int item) {
+    if (item < 0 || item > itemCount())
+        return;
+    highlight(item);
+    if (current == 0)
+        return;
+    // Into view: the scroll bar keeps the position within its range.
+    const QRect cell = itemRect(current);
+    if (cell.top() < 0)
+        scrollBar->setValue(scrollPosition() + cell.top());
+    else if (cell.bottom() >= height())
+        scrollBar->setValue(scrollPosition() + cell.bottom() - height() + 1);
+}
+
+void IconboxEx::pressItem(int item) {
+    if (item < 1 || item > itemCount())
+        return;
+    setCurrentItem(item);
+    int picture = 0;
+    for (int e = 1; e <= elementCount() && picture == 0; ++e) {
+        if (elements[e - 1].type == PictureElement)
+            picture = e;
+    }
+    emit itemPressed(item, picture);
+}
+
+void IconboxEx::setItemNamePattern(const QString &pattern) {
+    namePattern = pattern;
+}
+
+QString IconboxEx::itemName(int item) const {
+    return namePattern.arg(item);
+}
+
+bool IconboxEx::event(QEvent *event) {
+    if (cue.handle(*event)) {
+        if (!ring)
+            ring = new FocusRing(this);
+        ring->setShown(cue.shown());
+    }
+    return QWidget::event(event);
+}
+
+void IconboxEx::keyPressEvent(QKeyEvent *event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int count = itemCount();
+    const int columns = columnCount();
+    // With nothing highlighted, any move goes to the first item.
+    const int from = current == 0 ? 1 : current;
+    const auto step = [&](int by) {
+        const int target = from + by;
+        return current == 0 || target < 1 || target > count ? from : target;
+    };
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to = step(-1);
+        break;
+    case Qt::Key_Right:
+        to = step(1);
+        break;
+    case Qt::Key_Up:
+        to = step(-columns);
+        break;
+    case Qt::Key_Down:
+        to = step(columns);
+        break;
+    case Qt::Key_Home:
+        to = 1;
+        break;
+    case Qt::Key_End:
+        to = count;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (current != 0)
+            pressItem(current);
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (count > 0)
+        setCurrentItem(to);
+    event->accept();
+}
+
 void IconboxEx::mousePressEvent(QMouseEvent *event) {
     // Every press on the list is taken here, so none falls through to a window move.
     if (event->button() != Qt::LeftButton)
@@ -105,11 +214,7 @@ void IconboxEx::mousePressEvent(QMouseEvent *event) {
     const int item = itemAt(point);
     if (item == 0)
         return;
-    if (item != current) {
-        update(itemRect(current));
-        current = item;
-        update(itemRect(current));
-    }
+    highlight(item); // where it is: a click scrolls nothing
     emit itemPressed(item, elementAt(item, point));
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "pack/focuscue.h"
+
 #include <QImage>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
 
+class FocusRing;
 class IconListScrollBar;
 struct GroupphotoEx;
 
 // Icon list: items laid out in fixed cells, row by row, each drawing the elements of one shared
 // template. Scrolls vertically under a thin overlay scroll bar; has no background of its own.
-// Items and template elements are numbered from 1.
+// Items and template elements are numbered from 1. It takes the focus from the keyboard only,
+// with a ring just outside it while the keyboard holds it there: the arrow keys move the
+// highlight, Home and End jump to the first and last item, Space and Enter press the highlighted
+// item as a click on its picture does.
 class IconboxEx : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +35,19 @@ public:
     // Item's cell in widget coordinates at the present scroll position; empty for no such item.
     QRect itemRect(int item) const;
     int scrollPosition() const;
+    // The item whose cell holds the point (widget coordinates), 0 where no item's cell is.
+    int itemAt(QPoint point) const;
+    int columnCount() const { return int(columnLeft.size()); }
+    bool focusCueShown() const { return cue.shown(); }
+
+    // Highlights an item (0 for none) and scrolls it into view; presses nothing.
+    void setCurrentItem(int item);
+    // A press on the item's picture without the mouse: it becomes the current item and
+    // itemPressed() fires with the first picture element (0 without one).
+    void pressItem(int item);
+    // How an item is named to assistive tools: the pattern with %1 replaced by its number.
+    void setItemNamePattern(const QString &pattern);
+    QString itemName(int item) const;
 
     // Its operations are the free functions that follow the class.
     friend int IconListInsertElement(IconboxEx &list, int type, const QRect &rect, int position);
@@ -45,6 +64,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -58,11 +79,12 @@ private:
         QVector<QImage> icons; // by element number - 1, grown when an icon is set
     };
 
+    // Makes the item current and repaints the old and the new highlight.
+    void highlight(int item);
     // Column places depend on the width only, so items can be added without any relayout.
     void layoutColumns();
     void updateScrollRange();
     QRect cellRect(qsizetype index) const; // index counts from 0, content coordinates
-    int itemAt(QPoint point) const;        // 0 where no item's cell is
     int elementAt(int item, QPoint point) const;
 
     QVector<Element> elements;
@@ -70,6 +92,9 @@ private:
     QVector<int> columnLeft;
     int current = 0;
     IconListScrollBar *scrollBar = nullptr;
+    QString namePattern = QStringLiteral("%1");
+    FocusCue cue;
+    FocusRing *ring = nullptr; // made when the cue is first shown
 };
 
 // Adds an element to the template of every item, present and future; returns its number

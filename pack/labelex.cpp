@@ -2,6 +2,7 @@
 
 #include "pack/mouseevents.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace {
@@ -15,6 +16,16 @@ LabelEx::LabelEx(QWidget *parent) : QWidget(parent) {
 void LabelEx::setText(const QString &text) {
     caption.setText(text);
     update();
+    if (named)
+        named->setAccessibleName(text);
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void LabelEx::setBuddy(QWidget *control) {
+    named = control;
+    if (named)
+        named->setAccessibleName(text());
 }
 
 void LabelEx::setAlignment(Qt::Alignment a) {

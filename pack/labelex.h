@@ -3,6 +3,7 @@
 #include "pack/captiontext.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 // Label: a text in its rectangle, cut at its edges, on a transparent background. It takes the
@@ -28,6 +29,10 @@ public:
     void setTextFont(const QFont &font);
     QFont textFont() const { return caption.font(); }
 
+    // The control this label names: its name for assistive tools is the label's text.
+    void setBuddy(QWidget *control);
+    QWidget *buddy() const { return named; }
+
     const CaptionText &captionText() const { return caption; }
 
 protected:
@@ -38,4 +43,5 @@ private:
     void setFlag(int flag, bool on);
 
     CaptionText caption;
+    QPointer<QWidget> named;
 };

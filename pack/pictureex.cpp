@@ -1,10 +1,14 @@
 #include "pack/pictureex.h"
 
+#include "pack/focusring.h"
 #include "pictures/decode.h"
 #include "pictures/fit.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 PictureEx::PictureEx(QWidget *parent) : QWidget(parent) {
     // No background of its own: the box starts from transparent and the parent and the
@@ -74,4 +78,58 @@ void PictureEx::mousePressEvent(QMouseEvent *event) {
         const QPoint at = event->position().toPoint();
         emit leftPressed(at.x(), at.y());
     }
+}
+
+void PictureEx::mouseDoubleClickEvent(QMouseEvent *event) {
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        const QPoint at = event->position().toPoint();
+        emit leftDoubleClicked(at.x(), at.y());
+    }
+}
+
+void PictureEx::wheelEvent(QWheelEvent *event) {
+    static const QMetaMethod turned = QMetaMethod::fromSignal(&PictureEx::wheelTurned);
+    const int delta = event->angleDelta().y();
+    if (!isSignalConnected(turned) || delta == 0) {
+        event->ignore();
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    emit wheelTurned(at.x(), at.y(), delta);
+}
+
+void PictureEx::keyPressEvent(QKeyEvent *event) {
+    static const QMetaMethod pressed = QMetaMethod::fromSignal(&PictureEx::arrowPressed);
+    int dx = 0, dy = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
+    default:
+        break;
+    }
+    if ((dx == 0 && dy == 0) || !isSignalConnected(pressed)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    emit arrowPressed(dx, dy, event->modifiers() & ~Qt::KeypadModifier);
+}
+
+bool PictureEx::event(QEvent *event) {
+    if (cue.handle(*event)) {
+        if (!ring)
+            ring = new FocusRing(this);
+        ring->setShown(cue.shown());
+    }
+    return QWidget::event(event);
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "pack/focuscue.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+class FocusRing;
+
 // Picture box: holds a picture as the bytes of an image file, decoded once when set, and draws it
 // by its display mode. Nothing is painted where the picture does not cover the box, so whatever
-// lies behind shows through; there is no animation (a GIF shows its first frame).
+// lies behind shows through; there is no animation (a GIF shows its first frame). Given a focus
+// policy, it takes the focus and shows a ring just outside itself while the keyboard holds it
+// there, never in its own pixels.
 class PictureEx : public QWidget {
     Q_OBJECT
 public:
@@ -28,14 +34,29 @@ public:
     // is drawn.
     QRect drawnRect() const { return target; }
 
+    bool focusCueShown() const { return cue.shown(); }
+
 signals:
-    // The left mouse button went down on the box (position in the box).
+    // The left mouse button went down on the box (position in the box); the second press of a
+    // double click too.
     void leftPressed(int x, int y);
+    // A double click of the left button, after its second press's leftPressed.
+    void leftDoubleClicked(int x, int y);
+    // The wheel turned over the box by angleDelta eighths of a degree (120 a notch, positive
+    // away from the user). Wheel events go on to the parent while nothing is connected.
+    void wheelTurned(int x, int y, int angleDelta);
+    // An arrow key while the box has the focus: dx, dy one of -1, 0, 1, with the modifiers held.
+    // Arrow keys go on to the parent while nothing is connected.
+    void arrowPressed(int dx, int dy, Qt::KeyboardModifiers modifiers);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void layOut();
@@ -45,4 +66,6 @@ private:
     DisplayMode mode = DisplayMode::ActualSize;
     QRect target;
     QImage shrunk; // the picture already scaled down to the target, when it is shrunk
+    FocusCue cue;
+    FocusRing *ring = nullptr; // made when the cue is first shown
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/window.h"
 #include "ui/aboutwindowcontrols.h"
+#include "ui/keyboardaccess.h"
 
 #include <QKeyEvent>
 
@@ -10,6 +11,7 @@ AboutWindow::AboutWindow() : QWidget(nullptr) {
     // The skin unit, built first, makes the window skinned: frame picture, title, layered
     // surface, moves.
     BuildAboutWindowControls(*this);
+    ApplyAboutWindowAccess(*this);
 }
 
 void AboutWindow::applyWindowSettings() {

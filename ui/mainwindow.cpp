@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "runtime/window.h"
+#include "ui/keyboardaccess.h"
 #include "ui/mainwindowcontrols.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 MainWindow::MainWindow() : QWidget(nullptr) {
     applyWindowSettings();
     BuildMainWindowControls(*this);
+    ApplyMainWindowAccess(*this);
 }
 
 void MainWindow::applyWindowSettings() {

@@ -1,0 +1,36 @@
+#include "pack/accessible.h"
+
+#include "pack/accessibleinterfaces.h"
+#include "pack/buttonex.h"
+#include "pack/choiceboxex.h"
+#include "pack/iconboxex.h"
+#include "pack/labelex.h"
+#include "pack/pictureex.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+// Asked once for each class of an object's class chain, most derived first.
+QAccessibleInterface *packInterface(const QString &className, QObject *object) {
+    if (className == QLatin1String("ButtonEx"))
+        return MakeAccessibleButton(static_cast<ButtonEx *>(object));
+    if (className == QLatin1String("ChoiceboxEx"))
+        return MakeAccessibleCheckBox(static_cast<ChoiceboxEx *>(object));
+    if (className == QLatin1String("IconboxEx"))
+        return MakeAccessibleIconList(static_cast<IconboxEx *>(object));
+    if (className == QLatin1String("LabelEx"))
+        return MakeAccessibleLabel(static_cast<LabelEx *>(object));
+    // Named by its accessible name, which the window description gives.
+    if (className == QLatin1String("PictureEx"))
+        return new QAccessibleWidget(static_cast<PictureEx *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
+
+void InstallAccessibleControls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(packInterface);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,58 @@
+#include "pack/clickstate.h"
+
+#include "pack/mouseevents.h"
+
+#include <QKeyEvent>
+
+namespace {
+bool isPlainSpace(const QEvent &event) {
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    return key.key() == Qt::Key_Space && (key.modifiers() & ~Qt::KeypadModifier) == 0;
+}
+} // namespace
+
+ClickState::Outcome ClickState::handle(const QWidget &control, const QEvent &event) {
+    const PointerState::Look before = look();
+    Outcome outcome;
+    const PointerState::Outcome pointed = pointer.handle(control, event);
+    outcome.clicked = pointed.clicked;
+    outcome.taken = IsMouseButtonEvent(event);
+    cue.handle(event);
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        if (isPlainSpace(event)) {
+            // A held key repeats its press: the first one presses, the release clicks.
+            spaceHeld = true;
+            outcome.taken = true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (isPlainSpace(event)) {
+            outcome.taken = true;
+            const auto &key = static_cast<const QKeyEvent &>(event);
+            if (spaceHeld && !key.isAutoRepeat()) {
+                spaceHeld = false;
+                outcome.clicked = true;
+            }
+        }
+        break;
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        spaceHeld = false; // the key's release will not come here: no click
+        break;
+    default:
+        break;
+    }
+    outcome.lookChanged = look() != before;
+    return outcome;
+}
+
+PointerState::Look ClickState::look() const {
+    if (spaceHeld)
+        return PointerState::Pressed;
+    const PointerState::Look pointed = pointer.look();
+    if (pointed == PointerState::Normal && cue.shown())
+        return PointerState::Hot;
+    return pointed;
+}
