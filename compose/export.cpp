@@ -7,6 +7,7 @@
 #include "pictures/encoders.h"
 #include "runtime/files.h"
 #include "runtime/messagebox.h"
+#include "runtime/window.h"
 #include "ui/mainwindow.h"
 
 #include <QFileInfo>
@@ -73,6 +74,8 @@ void ExportAvatar(MainWindow &window, const QString &extension) {
     const std::optional<PictureFormat> format = formatFor(extension);
     if (!format)
         return;
+    // The dialog, the question and the message come and go before the window is active again.
+    const ActivationReturn back;
     CommonDlg &dialog = *window.saveDialog;
     if (!dialog.show(&window) || dialog.fileName().isEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "pack/commondlg.h"
 
+#include "runtime/window.h"
+
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -53,6 +55,7 @@ bool CommonDlg::show(QWidget *owner) {
     }
     if (!confirmedPath.isEmpty())
         dialog.selectFile(confirmedPath);
+    const ActivationReturn back;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     const QString chosen = dialog.selectedFiles().constFirst();

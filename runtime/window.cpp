@@ -1,5 +1,6 @@
 #include "runtime/window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -101,4 +102,12 @@ void CentreOnScreen(QWidget &window) {
     const QSize size = window.size();
     window.move(area.x() + (area.width() - size.width()) / 2,
                 area.y() + (area.height() - size.height()) / 2);
+}
+
+ActivationReturn::ActivationReturn() : before(QApplication::activeWindow()) {}
+
+ActivationReturn::~ActivationReturn() {
+    auto *window = qobject_cast<QWidget *>(before.data());
+    if (window && window->isVisible() && QApplication::activeWindow() != window)
+        window->activateWindow();
 }

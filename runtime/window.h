@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 class QWidget;
 
 // Shows a top-level window. A window that is open already is not shown a second time: restored
@@ -22,3 +25,17 @@ bool IsWindowClosing(const QWidget *window);
 
 // Places the window in the middle of the primary screen, by integer division.
 void CentreOnScreen(QWidget &window);
+
+// Held around a modal loop (a file dialog, a message box): when the loop ends, the window that
+// was active before it gets the activation back, so the keyboard goes on where it was. A window
+// manager would do the same; on a desktop without one the keyboard would reach no window.
+class ActivationReturn {
+public:
+    ActivationReturn();
+    ~ActivationReturn();
+    ActivationReturn(const ActivationReturn &) = delete;
+    ActivationReturn &operator=(const ActivationReturn &) = delete;
+
+private:
+    QPointer<QObject> before; // a QWidget: this header names no widget class
+};

@@ -245,6 +245,72 @@ plate=$(convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info:
 click_at $((wx + 269 + 16)) $((wy + 24 + 12))
 wait_gone "阿岚" || fail "the about window stayed open"
 
+step="by the keyboard alone: tick 调整驾驶员位置, Tab to 换人, Space, a path, Enter"
+convert -size 40x80 xc:'#d02020' "$work/portrait.png"
+window_origin "$main"
+xdotool windowfocus --sync "$main"
+sleep 0.5
+crop canvas-before-photo $((wx + 16)) $((wy + 40)) 260 260
+# From the width box, where the focus is: the height, slogan and count boxes, then the check box.
+xdotool key --delay 100 Tab Tab Tab Tab space
+crop cue-off $((wx + 619)) $((wy + 98)) 50 24
+xdotool key --delay 100 Tab Tab Tab Tab
+sleep 0.3
+crop cue-on $((wx + 619)) $((wy + 98)) 50 24
+shot "07-keyboard-focus-on-换人"
+cue=$(compare -metric AE "$work/cue-off.png" "$work/cue-on.png" null: 2>&1 | cut -d' ' -f1)
+[ "${cue%.*}" -gt 20 ] 2>/dev/null || fail "换人 shows no focus cue ($cue pixels changed)"
+xdotool key space
+sleep 1
+shot "08-open-dialog-by-keyboard"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$work/portrait.png"
+xdotool key Return
+sleep 1
+crop canvas-photo $((wx + 16)) $((wy + 40)) 260 260
+changed=$(compare -metric AE "$work/canvas-before-photo.png" "$work/canvas-photo.png" null: 2>&1 | cut -d' ' -f1)
+[ "${changed%.*}" -gt 500 ] 2>/dev/null || fail "the new photo is not on the canvas ($changed pixels)"
+
+step="arrows place the photo while the canvas has the focus"
+xdotool key Tab
+sleep 0.3
+shot "09-keyboard-focus-on-canvas"
+crop ring $((wx + 15)) $((wy + 150)) 1 1
+ring=$(convert "$work/ring.png" -format '%[fx:int(255*b)] %[fx:int(255*r)]' info: 2>/dev/null)
+[ "$ring" = "229 86" ] || fail "no focus ring beside the canvas (blue, red: $ring)"
+xdotool key --delay 80 Right Right Right Right Right shift+Down
+sleep 0.5
+crop canvas-placed $((wx + 16)) $((wy + 40)) 260 260
+shot "10-photo-placed-by-arrows"
+moved=$(compare -metric AE "$work/canvas-photo.png" "$work/canvas-placed.png" null: 2>&1 | cut -d' ' -f1)
+[ "${moved%.*}" -gt 100 ] 2>/dev/null || fail "the arrows did not move the photo ($moved pixels)"
+
+step="Tab to 生成为Png格式图片, Space, a name, Enter saves it"
+# From the canvas: 刷新挖掘机, the list, 关于, 访问, Gif, then Png.
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
+sleep 0.3
+shot "11-keyboard-focus-on-Png"
+xdotool key space
+sleep 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$work/keys"
+xdotool key Return
+wait_window "信息：" >/dev/null || fail "no success box"
+xdotool key Return
+wait_gone "信息：" || fail "Enter did not close the success box"
+sleep 0.5
+format=$(identify -format '%m %w %h' "$work/keys.png" 2>/dev/null)
+[ "$format" = "PNG 260 260" ] || fail "keys.png is '$format'"
+diff=$(compare -metric AE "$work/keys.png" "$work/canvas-placed.png" null: 2>&1 | cut -d' ' -f1)
+[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels of keys.png differ from the canvas"
+
+step="Ctrl+Z takes the arrow run back in one step"
+xdotool key ctrl+z
+sleep 0.5
+crop canvas-undone $((wx + 16)) $((wy + 40)) 260 260
+diff=$(compare -metric AE "$work/canvas-photo.png" "$work/canvas-undone.png" null: 2>&1 | cut -d' ' -f1)
+[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ from the canvas before the arrows"
+
 step="Esc ends the program with exit code 0"
 window_origin "$main"
 click_at $((wx + 350)) $((wy + 20))
