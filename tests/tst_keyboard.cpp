@@ -76,6 +76,7 @@ private slots:
     void listPressGoesOnTheCanvas_data();
     void listPressGoesOnTheCanvas();
     void canvasRingIsNeverExported();
+    void aboutWindowByKeyboard();
 
 private:
     void tabTo(const char *name);
@@ -326,6 +327,25 @@ void TestKeyboard::canvasRingIsNeverExported() {
     QVERIFY(!exported.isNull());
     QCOMPARE(exported, QImage::fromData(unfocused));
     QCOMPARE(CanvasShot(*window).convertToFormat(exported.format()), exported);
+}
+
+// Opened by Space on 按钮EX8; Tab goes from 关闭 down the links and round; Space on 关闭
+// closes it.
+void TestKeyboard::aboutWindowByKeyboard() {
+    tabTo("按钮EX8");
+    Press(Qt::Key_Space);
+    QWidget *about = nullptr;
+    QTRY_VERIFY((about = QApplication::activeWindow()) && about != window);
+    QTRY_COMPARE(FocusName(), QStringLiteral("按钮EX3"));
+    QVERIFY(!cueShown(QApplication::focusWidget())); // the window's first focus: no mark
+    QPointer<QWidget> alive(about);
+    for (const char *next : {"按钮EX7", "按钮EX2", "按钮EX1", "按钮EX3"}) {
+        Press(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString::fromUtf8(next));
+        QVERIFY(cueShown(QApplication::focusWidget()));
+    }
+    Press(Qt::Key_Space);
+    QTRY_VERIFY(!alive);
 }
 
 QTEST_MAIN(TestKeyboard)

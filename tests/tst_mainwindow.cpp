@@ -308,7 +308,8 @@ void TestMainWindow::windowSettings() {
 
 void TestMainWindow::escapeClosesFromAnywhere_data() {
     QTest::addColumn<QString>("focus");
-    for (const char *name : {"编辑框EX1", "编辑框EX2", "编辑框EX3", "编辑框EX4"})
+    for (const char *name : {"编辑框EX1", "编辑框EX2", "编辑框EX3", "编辑框EX4", "按钮EX4",
+                             "选择框EX1", "图标列表框EX1", "图片框EX1"})
         QTest::newRow(name) << QString::fromUtf8(name);
     QTest::newRow("window") << QString();
 }
@@ -317,9 +318,9 @@ void TestMainWindow::escapeClosesFromAnywhere() {
     QFETCH(QString, focus);
     QWidget *target = window;
     if (!focus.isEmpty()) {
-        auto *edit = window->findChild<EditboxEx *>(focus);
-        edit->setFocus();
-        target = edit;
+        auto *control = window->findChild<QWidget *>(focus);
+        control->setFocus(Qt::TabFocusReason);
+        target = control;
     }
     QSignalSpy closed(window.data(), &QObject::destroyed);
     QTest::keyClick(target, Qt::Key_Escape);

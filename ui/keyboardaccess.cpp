@@ -11,17 +11,19 @@
 
 namespace {
 // Chains the controls so that Tab goes from each to the next and from the last back round to
-// the first; every other control of the window takes no focus.
+// the first (every other control of the window takes no focus); the first holds the focus when
+// the window opens.
 void chain(const QList<QWidget *> &order) {
     for (qsizetype k = 1; k < order.size(); ++k)
         QWidget::setTabOrder(order[k - 1], order[k]);
+    order.front()->setFocus();
 }
 } // namespace
 
 // Reading order: the edit boxes, the check boxes and buttons of the driver group, the canvas on
 // which the photo and slogan are placed, the catalogue's refresh button and list, then the row
 // of buttons along the bottom from left to right. The width box comes first: it is the one that
-// holds the focus when the window opens.
+// always held the focus when the window opened.
 QList<QWidget *> MainWindowTabOrder(const MainWindow &w) {
     return {
         w.widthEdit,          w.heightEdit,       w.sloganEdit,        w.countEdit,
