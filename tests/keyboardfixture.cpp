@@ -5,6 +5,7 @@
 #include "pack/pictureex.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -55,13 +56,9 @@ QImage CanvasShot(const MainWindow &window) {
 }
 
 void ChoosePhoto(MainWindow &window, const QString &path) {
-    QTimer::singleShot(0, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    const support::ModalAnswerer answerer({support::ConfirmName(path)});
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("按钮EX1")), Qt::LeftButton);
+    QCOMPARE(answerer.problems(), QStringList());
     // The offscreen platform gives the activation back to no window when the dialog closes.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -11,6 +11,7 @@
 #include "pack/focusring.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
+#include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
 #include <QPointer>
@@ -194,7 +195,7 @@ void TestKeyboard::mouseUseLooksAsBefore() {
         clickAndLeave(control("选择框EX1"), QPoint(6, 7));
     clickAndLeave(control("图片框EX1"), QPoint(30, 30));
     QCOMPARE(FocusName(), QStringLiteral("编辑框EX1"));
-    QCOMPARE(windowShot(window), before);
+    VERIFY_IMAGES_MATCH(windowShot(window), before, support::tolerance::Identical);
 
     for (int k = 0; k < TabStops; ++k)
         Press(Qt::Key_Tab);
@@ -203,7 +204,7 @@ void TestKeyboard::mouseUseLooksAsBefore() {
     auto *width = control<EditboxEx>("编辑框EX1");
     QCOMPARE(width->selectedText(), QStringLiteral("66"));
     width->deselect();
-    QCOMPARE(windowShot(window), before);
+    VERIFY_IMAGES_MATCH(windowShot(window), before, support::tolerance::Identical);
 }
 
 void TestKeyboard::spaceClicks_data() {
@@ -325,8 +326,8 @@ void TestKeyboard::canvasRingIsNeverExported() {
 
     const QImage exported = QImage::fromData(EncodeCanvas(*window, PictureFormat::Png));
     QVERIFY(!exported.isNull());
-    QCOMPARE(exported, QImage::fromData(unfocused));
-    QCOMPARE(CanvasShot(*window).convertToFormat(exported.format()), exported);
+    VERIFY_IMAGES_MATCH(exported, QImage::fromData(unfocused), support::tolerance::Identical);
+    VERIFY_IMAGES_MATCH(CanvasShot(*window), exported, support::tolerance::Identical);
 }
 
 // Opened by Space on 按钮EX8; Tab goes from 关闭 down the links and round; Space on 关闭

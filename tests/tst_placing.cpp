@@ -11,8 +11,9 @@
 #include "pack/iconboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
-#include "picturefixtures.h"
 #include "runtime/files.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
 #include <QPointer>
@@ -26,7 +27,7 @@ using namespace keyboard;
 
 namespace {
 
-// Everything a step may change, beyond the canvas's pixels.
+// The canvas's pixels and everything else a step may change.
 struct Scene {
     QImage canvas;
     QRect photo;
@@ -35,8 +36,22 @@ struct Scene {
     QString heightText;
     QByteArray photoBytes;
     QByteArray canvasBytes;
-    bool operator==(const Scene &) const = default;
 };
+
+// Empty when the scenes are the same: the canvas pixel for pixel, the rest exactly.
+QString sceneMismatch(const Scene &actual, const Scene &expected) {
+    const QString pixels =
+        support::ImageMismatch(actual.canvas, expected.canvas, support::tolerance::Identical);
+    if (!pixels.isEmpty())
+        return QStringLiteral("canvas: ") + pixels;
+    if (actual.photo != expected.photo || actual.slogan != expected.slogan)
+        return QStringLiteral("photo or slogan placed elsewhere");
+    if (actual.widthText != expected.widthText || actual.heightText != expected.heightText)
+        return QStringLiteral("size boxes: %1 x %2").arg(actual.widthText, actual.heightText);
+    if (actual.photoBytes != expected.photoBytes || actual.canvasBytes != expected.canvasBytes)
+        return QStringLiteral("another picture");
+    return {};
+}
 
 Scene sceneOf(const MainWindow &w) {
     return {CanvasShot(w),           w.driverPhoto->geometry(), w.sloganLabel->pos(),
@@ -65,7 +80,9 @@ void tick(ChoiceboxEx *check) {
 }
 
 QByteArray solidPicture(QSize size, QColor colour) {
-    return fixtures::Encode(fixtures::TwoColours(size, colour, colour), "png");
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return support::ImageBytes(image, "png");
 }
 
 } // namespace
@@ -328,20 +345,27 @@ void TestPlacing::undoAndRedo() {
     for (const QString &name : steps) {
         step(name);
         scenes << sceneOf(*window);
-        QVERIFY2(scenes.last().canvas != scenes[scenes.size() - 2].canvas, qPrintable(name));
+        QVERIFY2(!support::ImageMismatch(scenes.last().canvas, scenes[scenes.size() - 2].canvas,
+                                         support::tolerance::Identical)
+                      .isEmpty(),
+                 qPrintable(name + " changed nothing"));
     }
+    const auto expect = [&](const Scene &scene, const QString &what) {
+        const QString mismatch = sceneMismatch(sceneOf(*window), scene);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(what + ": " + mismatch));
+    };
     for (qsizetype k = steps.size(); k > 0; --k) {
         Press(Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY2(sceneOf(*window) == scenes[k - 1], qPrintable(steps[k - 1] + " undone"));
+        expect(scenes[k - 1], steps[k - 1] + " undone");
     }
     Press(Qt::Key_Z, Qt::ControlModifier); // nothing left to undo
-    QVERIFY(sceneOf(*window) == scenes.first());
+    expect(scenes.first(), QStringLiteral("nothing to undo"));
     for (qsizetype k = 1; k <= steps.size(); ++k) {
         if (k % 2)
             Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else
             Press(Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY2(sceneOf(*window) == scenes[k], qPrintable(steps[k - 1] + " redone"));
+        expect(scenes[k], steps[k - 1] + " redone");
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "runtime/window.h"
 #include "ui/aboutwindowcontrols.h"
-#include "ui/keyboardaccess.h"
 
 #include <QKeyEvent>
 
@@ -11,7 +10,6 @@ AboutWindow::AboutWindow() : QWidget(nullptr) {
     // The skin unit, built first, makes the window skinned: frame picture, title, layered
     // surface, moves.
     BuildAboutWindowControls(*this);
-    ApplyAboutWindowAccess(*this);
 }
 
 void AboutWindow::applyWindowSettings() {

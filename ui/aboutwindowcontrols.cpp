@@ -74,12 +74,14 @@ constexpr bool Window = false;
 constexpr char LinkCaption[] = ">>>>>>>>>";
 
 // The seven units in stacking order: the first row lies on top of every later row it overlaps.
-// The link buttons lie on the last three lines of the text, right of their captions.
+// The link buttons lie on the last three lines of the text, right of their captions. Tab goes
+// from the close button at the top down the links.
 const ControlRow<AboutWindow> aboutWindowRows[] = {
-    row<&A::closeButton>("按钮EX3", Window, {269, 24, 32, 24}, "关闭"),
-    row<&A::forumButton, &L::link<5>>("按钮EX2", Window, {109, 213, 123, 18}, LinkCaption),
-    row<&A::microblogButton, &L::link<6>>("按钮EX1", Window, {111, 230, 123, 18}, LinkCaption),
-    row<&A::spaceButton, &L::link<4>>("按钮EX7", Window, {83, 196, 123, 18}, LinkCaption),
+    row<&A::closeButton>("按钮EX3", Window, {269, 24, 32, 24}, "关闭").tab(1),
+    row<&A::forumButton, &L::link<5>>("按钮EX2", Window, {109, 213, 123, 18}, LinkCaption).tab(3),
+    row<&A::microblogButton, &L::link<6>>("按钮EX1", Window, {111, 230, 123, 18}, LinkCaption)
+        .tab(4),
+    row<&A::spaceButton, &L::link<4>>("按钮EX7", Window, {83, 196, 123, 18}, LinkCaption).tab(2),
     row<&A::infoLabel>("标签EX1", Window, {23, 133, 280, 147}, AboutTextUtf8),
     row<&A::logo>("图片框EX1", Window, {118, 37, 80, 88}, ":/pictures/about_logo.png"),
     row<&A::skin>("窗口EX1", Window, {0, 0, 60, 60}),

@@ -2,6 +2,7 @@
 
 #include "runtime/files.h"
 
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -29,6 +30,15 @@ template <class Window> struct ControlRow {
     const char *content;
     QObject *(*create)(Window &window, QWidget *parent, const char *content);
     void (*dress)(const Looks &looks, QObject &control);
+    // The control's place in the window's Tab order, counted from 1; 0 where Tab passes it by.
+    int tabStop = 0;
+
+    // The row with a place in the Tab order.
+    constexpr ControlRow tab(int stop) const {
+        ControlRow withStop = *this;
+        withStop.tabStop = stop;
+        return withStop;
+    }
 };
 
 namespace controltable {
@@ -79,14 +89,20 @@ constexpr auto row(const char *name, bool inGroup, QRect rect, const char *conte
     return ControlRow<Window>{name, inGroup, rect, content, create, dress};
 }
 
+// Chains the controls so that Tab goes from each to the next and from the last back round to
+// the first; the first holds the focus when the window opens. A control whose kind takes no
+// focus by itself takes it from Tab.
+void chainTabStops(const QList<QWidget *> &order);
+
 // Builds the controls from the last row (the bottom-most) up to the first, so each new control
 // lies above the ones before it and the first row ends on top; each is placed and shown, then
 // given its look. Rows in the group are placed in the widget that group(window) returns once
-// the group's own row has been built.
+// the group's own row has been built. Last, the rows with a tab stop are chained in its order.
 template <class Window, std::size_t N>
 void build(Window &window, const ControlRow<Window> (&rows)[N],
            QWidget *(*group)(Window &) = nullptr) {
     const typename ControlRow<Window>::Looks looks;
+    QWidget *tabStops[N + 1] = {};
     for (std::size_t k = N; k-- > 0;) {
         const ControlRow<Window> &r = rows[k];
         QWidget *parent = r.inGroup && group ? group(window) : &window;
@@ -95,9 +111,17 @@ void build(Window &window, const ControlRow<Window> (&rows)[N],
         if (auto *widget = qobject_cast<QWidget *>(control)) {
             widget->setGeometry(r.rect);
             widget->show();
+            if (r.tabStop > 0 && std::size_t(r.tabStop) <= N)
+                tabStops[r.tabStop] = widget;
         }
         r.dress(looks, *control);
     }
+    QList<QWidget *> order;
+    for (QWidget *stop : tabStops) {
+        if (stop)
+            order.push_back(stop);
+    }
+    chainTabStops(order);
 }
 
 } // namespace controltable

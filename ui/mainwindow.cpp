@@ -1,7 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "runtime/window.h"
-#include "ui/keyboardaccess.h"
+#include "ui/accessnames.h"
 #include "ui/mainwindowcontrols.h"
 
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 MainWindow::MainWindow() : QWidget(nullptr) {
     applyWindowSettings();
     BuildMainWindowControls(*this);
-    ApplyMainWindowAccess(*this);
+    NameMainWindowControls(*this);
 }
 
 void MainWindow::applyWindowSettings() {
