@@ -1,23 +1,15 @@
 #include "pack/accessibleinterfaces.h"
 #include "pack/buttonex.h"
 
-#include <QAccessibleWidget>
-
 namespace {
 // A push button named by its caption, with a press action.
-class AccessibleButton : public QAccessibleWidget {
+class AccessibleButton : public CaptionNamed<ButtonEx> {
 public:
-    explicit AccessibleButton(ButtonEx *button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text();
-        return QAccessibleWidget::text(t);
-    }
+    explicit AccessibleButton(ButtonEx *button) : CaptionNamed(button, QAccessible::Button) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.pressed = button()->look() == PointerState::Pressed;
+        s.pressed = control()->look() == PointerState::Pressed;
         return s;
     }
 
@@ -30,7 +22,7 @@ public:
             return QAccessibleWidget::doAction(action);
         // Later, from the event loop: the click may open a modal dialog, which must not run
         // inside the assistive tool's call.
-        QMetaObject::invokeMethod(button(), &ButtonEx::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(control(), &ButtonEx::click, Qt::QueuedConnection);
     }
 
     QStringList keyBindingsForAction(const QString &action) const override {
@@ -38,9 +30,6 @@ public:
             return {QStringLiteral("Space")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
-
-private:
-    ButtonEx *button() const { return static_cast<ButtonEx *>(widget()); }
 };
 } // namespace
 

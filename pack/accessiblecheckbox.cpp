@@ -1,25 +1,17 @@
 #include "pack/accessibleinterfaces.h"
 #include "pack/choiceboxex.h"
 
-#include <QAccessibleWidget>
-
 namespace {
 // A check box named by its caption, with its checked state and a toggle action.
-class AccessibleCheckBox : public QAccessibleWidget {
+class AccessibleCheckBox : public CaptionNamed<ChoiceboxEx> {
 public:
-    explicit AccessibleCheckBox(ChoiceboxEx *box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return box()->text();
-        return QAccessibleWidget::text(t);
-    }
+    explicit AccessibleCheckBox(ChoiceboxEx *box) : CaptionNamed(box, QAccessible::CheckBox) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = box()->isChecked();
-        s.pressed = box()->look() == PointerState::Pressed;
+        s.checked = control()->isChecked();
+        s.pressed = control()->look() == PointerState::Pressed;
         return s;
     }
 
@@ -29,7 +21,7 @@ public:
 
     void doAction(const QString &action) override {
         if (action == toggleAction())
-            box()->toggle();
+            control()->toggle();
         else
             QAccessibleWidget::doAction(action);
     }
@@ -39,9 +31,6 @@ public:
             return {QStringLiteral("Space")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
-
-private:
-    ChoiceboxEx *box() const { return static_cast<ChoiceboxEx *>(widget()); }
 };
 } // namespace
 

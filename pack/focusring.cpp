@@ -75,3 +75,11 @@ void FocusRing::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     DrawFocusRing(painter, rect(), ringColor);
 }
+
+void RingedFocusCue::handle(QWidget &control, const QEvent &event) {
+    if (!cue.handle(event))
+        return;
+    if (!ring)
+        ring = new FocusRing(&control);
+    ring->setShown(cue.shown());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pack/focuscue.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -36,4 +38,17 @@ private:
     QPointer<QWidget> target;
     QColor ringColor = FocusRingColor;
     bool wanted = false;
+};
+
+// The focus cue of a control marked by a FocusRing: the ring is made the first time the keyboard
+// brings the focus and shown while the cue is.
+class RingedFocusCue {
+public:
+    // Feeds one event of the control.
+    void handle(QWidget &control, const QEvent &event);
+    bool shown() const { return cue.shown(); }
+
+private:
+    FocusCue cue;
+    FocusRing *ring = nullptr; // a child of the control's parent, which deletes it
 };

@@ -1,6 +1,5 @@
 #include "pack/iconboxex.h"
 
-#include "pack/focusring.h"
 #include "pack/groupphotoex.h"
 #include "pack/iconboxexscrollbar.h"
 
@@ -149,11 +148,7 @@ QString IconboxEx::itemName(int item) const {
 }
 
 bool IconboxEx::event(QEvent *event) {
-    if (cue.handle(*event)) {
-        if (!ring)
-            ring = new FocusRing(this);
-        ring->setShown(cue.shown());
-    }
+    cue.handle(*this, *event);
     return QWidget::event(event);
 }
 

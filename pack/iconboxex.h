@@ -1,13 +1,12 @@
 #pragma once
 
-#include "pack/focuscue.h"
+#include "pack/focusring.h"
 
 #include <QImage>
 #include <QRect>
 #include <QVector>
 #include <QWidget>
 
-class FocusRing;
 class IconListScrollBar;
 struct GroupphotoEx;
 
@@ -93,8 +92,7 @@ private:
     int current = 0;
     IconListScrollBar *scrollBar = nullptr;
     QString namePattern = QStringLiteral("%1");
-    FocusCue cue;
-    FocusRing *ring = nullptr; // made when the cue is first shown
+    RingedFocusCue cue;
 };
 
 // Adds an element to the template of every item, present and future; returns its number

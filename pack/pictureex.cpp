@@ -1,6 +1,5 @@
 #include "pack/pictureex.h"
 
-#include "pack/focusring.h"
 #include "pictures/decode.h"
 #include "pictures/fit.h"
 
@@ -126,10 +125,6 @@ void PictureEx::keyPressEvent(QKeyEvent *event) {
 }
 
 bool PictureEx::event(QEvent *event) {
-    if (cue.handle(*event)) {
-        if (!ring)
-            ring = new FocusRing(this);
-        ring->setShown(cue.shown());
-    }
+    cue.handle(*this, *event);
     return QWidget::event(event);
 }

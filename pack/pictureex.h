@@ -1,14 +1,12 @@
 #pragma once
 
-#include "pack/focuscue.h"
+#include "pack/focusring.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
-
-class FocusRing;
 
 // Picture box: holds a picture as the bytes of an image file, decoded once when set, and draws it
 // by its display mode. Nothing is painted where the picture does not cover the box, so whatever
@@ -66,6 +64,5 @@ private:
     DisplayMode mode = DisplayMode::ActualSize;
     QRect target;
     QImage shrunk; // the picture already scaled down to the target, when it is shrunk
-    FocusCue cue;
-    FocusRing *ring = nullptr; // made when the cue is first shown
+    RingedFocusCue cue;
 };

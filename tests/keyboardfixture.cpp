@@ -1,6 +1,7 @@
 #include "keyboardfixture.h"
 
 #include "app/mainwindowwiring.h"
+#include "app/picturestore.h"
 #include "compose/capture.h"
 #include "pack/pictureex.h"
 #include "runtime/rundirectory.h"
@@ -62,6 +63,26 @@ void ChoosePhoto(MainWindow &window, const QString &path) {
     // The offscreen platform gives the activation back to no window when the dialog closes.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+void WindowTest::initTestCase() {
+    QVERIFY(folder.isValid());
+    MakeCatalogue(folder.path());
+    InitPictureStore();
+}
+
+void WindowTest::cleanupTestCase() {
+    ReleasePictureStore();
+}
+
+void WindowTest::init() {
+    window = OpenActiveWindow();
+    QVERIFY(window);
+    QTRY_COMPARE(FocusName(), QStringLiteral("编辑框EX1"));
+}
+
+void WindowTest::cleanup() {
+    delete window.data();
 }
 
 } // namespace keyboard

@@ -5,7 +5,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
 #include <Qt>
 
 class MainWindow;
@@ -33,5 +36,24 @@ QImage CanvasShot(const MainWindow &window);
 
 // 按钮EX1 clicked and its open dialog answered with the path.
 void ChoosePhoto(MainWindow &window, const QString &path);
+
+// The base of those tests: a catalogue folder for the run, and for each test the main window as
+// the program opens it, active, with the focus in the width box, deleted afterwards.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    QString folderPath() const { return folder.path(); }
+    QPointer<MainWindow> window;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+private:
+    QTemporaryDir folder;
+};
 
 } // namespace keyboard

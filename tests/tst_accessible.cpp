@@ -42,15 +42,10 @@ QStringList actionsOf(QAccessibleInterface *iface) {
 
 } // namespace
 
-class TestAccessible : public QObject {
+class TestAccessible : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { ReleasePictureStore(); }
-    void init();
-    void cleanup() { delete window.data(); }
-
     void rolesAndNames_data();
     void rolesAndNames();
     void buttonPress();
@@ -62,21 +57,7 @@ private:
         QObject *object = window->findChild<QObject *>(QString::fromUtf8(name));
         return object ? findFromWindow(window, object) : nullptr;
     }
-
-    QTemporaryDir folder;
-    QPointer<MainWindow> window;
 };
-
-void TestAccessible::initTestCase() {
-    QVERIFY(folder.isValid());
-    MakeCatalogue(folder.path());
-    InitPictureStore();
-}
-
-void TestAccessible::init() {
-    window = OpenActiveWindow();
-    QVERIFY(window);
-}
 
 void TestAccessible::rolesAndNames_data() {
     QTest::addColumn<QString>("control");

@@ -56,15 +56,10 @@ void clickAndLeave(QWidget *control, QPoint at) {
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { ReleasePictureStore(); }
-    void init();
-    void cleanup() { delete window.data(); }
-
     void tabOrder_data();
     void tabOrder();
     void cueComesOnlyFromTheKeyboard_data();
@@ -84,22 +79,7 @@ private:
     template <class T = QWidget> T *control(const char *name) {
         return window->findChild<T *>(QString::fromUtf8(name));
     }
-
-    QTemporaryDir folder;
-    QPointer<MainWindow> window;
 };
-
-void TestKeyboard::initTestCase() {
-    QVERIFY(folder.isValid());
-    MakeCatalogue(folder.path());
-    InitPictureStore();
-}
-
-void TestKeyboard::init() {
-    window = OpenActiveWindow();
-    QVERIFY(window);
-    QTRY_COMPARE(FocusName(), QStringLiteral("编辑框EX1"));
-}
 
 void TestKeyboard::tabTo(const char *name) {
     for (int k = 0; k < TabStops && FocusName() != QString::fromUtf8(name); ++k)

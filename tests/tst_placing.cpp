@@ -16,6 +16,7 @@
 #include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -87,15 +88,10 @@ QByteArray solidPicture(QSize size, QColor colour) {
 
 } // namespace
 
-class TestPlacing : public QObject {
+class TestPlacing : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { ReleasePictureStore(); }
-    void init();
-    void cleanup() { delete window.data(); }
-
     void arrowKeys_data();
     void arrowKeys();
     void wheelScaledSize_data();
@@ -115,23 +111,15 @@ private slots:
 private:
     void focusCanvas();
     void step(const QString &name);
-
-    QTemporaryDir folder;
-    QString photoPath;
-    QPointer<MainWindow> window;
+    QString photoFile() const;
 };
 
-void TestPlacing::initTestCase() {
-    QVERIFY(folder.isValid());
-    MakeCatalogue(folder.path());
-    photoPath = folder.filePath(QStringLiteral("photo.png"));
-    QVERIFY(WriteFileBytes(photoPath, solidPicture({50, 80}, Qt::red)));
-    InitPictureStore();
-}
-
-void TestPlacing::init() {
-    window = OpenActiveWindow();
-    QVERIFY(window);
+// A 50 x 80 photo file.
+QString TestPlacing::photoFile() const {
+    const QString path = folderPath() + QStringLiteral("/photo.png");
+    if (!QFile::exists(path))
+        WriteFileBytes(path, solidPicture({50, 80}, Qt::red));
+    return path;
 }
 
 void TestPlacing::focusCanvas() {
@@ -310,7 +298,7 @@ void TestPlacing::step(const QString &name) {
         // The default photo is square in a 66 x 65 box; a new photo is 50 x 80.
         {"double click",
          [&] { QTest::mouseDClick(w.driverPhoto, Qt::LeftButton, {}, QPoint(5, 5)); }},
-        {"new photo", [&] { ChoosePhoto(w, photoPath); }},
+        {"new photo", [&] { ChoosePhoto(w, photoFile()); }},
         {"new excavator",
          [&] {
              const QRect cell = w.catalogueList->itemRect(3);
