@@ -40,7 +40,8 @@ public:
                 finish();
             return true;
         case QEvent::Hide:
-            finish();
+            // The window is closing or going away: nothing to report to it.
+            finish(false);
             return false;
         default:
             return false;
@@ -54,10 +55,10 @@ private:
         control->move(ClampControlPosition(topLeft.x()), ClampControlPosition(topLeft.y()));
     }
 
-    void finish() {
+    void finish(bool report = true) {
         control->removeEventFilter(this);
         deleteLater();
-        if (finished)
+        if (finished && report)
             std::exchange(finished, {})(start);
     }
 

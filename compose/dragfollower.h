@@ -9,8 +9,9 @@ class QWidget;
 // The drag of a control by hand: a child control has no window-system move loop. From the
 // press until the left button is released, the control moves so that the point `grabbed`
 // (in the control, where the button went down) stays under the pointer, anywhere in its
-// parent and beyond; its size never changes. When the drag ends, `finished` is called with the
-// place the control had at the press.
+// parent and beyond; its size never changes. When the button is released, `finished` is called
+// with the place the control had at the press; not when the drag ends because the control was
+// hidden.
 void FollowPointer(QWidget *control, QPoint grabbed,
                    std::function<void(QPoint from)> finished = {});
 

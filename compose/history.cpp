@@ -14,6 +14,11 @@ CanvasHistory::CanvasHistory(QObject *parent) : QUndoStack(parent) {
     connect(qApp, &QApplication::focusChanged, this, &CanvasHistory::endRun);
 }
 
+CanvasHistory::~CanvasHistory() {
+    // The stack clears itself once this part of it is gone, and says so.
+    disconnect(this, nullptr, this, nullptr);
+}
+
 void CanvasHistory::pushInRun(QUndoCommand *step) {
     pushingInRun = true;
     push(step);

@@ -16,6 +16,7 @@ public:
     static constexpr int StepLimit = 100;
 
     explicit CanvasHistory(QObject *parent = nullptr);
+    ~CanvasHistory() override;
 
     // The run a step made now belongs to; steps merge only within one run.
     int run() const { return runNumber; }
