@@ -5,6 +5,7 @@
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/export.h"
+#include "compose/history.h"
 #include "compose/layers.h"
 #include "pack/control.h"
 #include "pack/editboxex.h"
@@ -63,6 +64,8 @@ AvatarRenderer::~AvatarRenderer() {
 }
 
 QString AvatarRenderer::render(const AvatarRequest &request) {
+    // Nobody undoes here: the steps of the last avatar would only keep its pictures alive.
+    CanvasHistoryOf(*window).clear();
     Pictures pictures;
     if (QString problem = readPictures(request, pictures); !problem.isEmpty())
         return problem;

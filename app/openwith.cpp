@@ -1,6 +1,7 @@
 #include "app/openwith.h"
 
 #include "app/fileproblem.h"
+#include "compose/history.h"
 #include "compose/layers.h"
 #include "pack/pictureex.h"
 #include "runtime/files.h"
@@ -25,4 +26,6 @@ void OpenPhotoArgument(MainWindow &window, const QString &path) {
         ShowDriverPhoto(window, before);
         refuse(path, QStringLiteral("not a picture this program reads"));
     }
+    // The photo the window opens with is where its history starts, not a step to undo.
+    CanvasHistoryOf(window).clear();
 }

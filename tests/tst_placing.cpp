@@ -2,6 +2,7 @@
 // double click through its boxes, and the canvas history: every step undone and redone to the
 // exact pixels, the edit boxes keeping their own typing, a reload clearing it all.
 
+#include "app/openwith.h"
 #include "app/picturestore.h"
 #include "compose/placing.h"
 #include "keyboardfixture.h"
@@ -16,7 +17,9 @@
 #include "support/imagecompare.h"
 #include "ui/mainwindow.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -107,6 +110,7 @@ private slots:
     void editBoxUndoesItsOwnTypingFirst();
     void aHundredSteps();
     void reloadClearsTheHistory();
+    void photoToOpenWithIsNoStep();
 
 private:
     void focusCanvas();
@@ -299,6 +303,26 @@ void TestPlacing::step(const QString &name) {
         {"double click",
          [&] { QTest::mouseDClick(w.driverPhoto, Qt::LeftButton, {}, QPoint(5, 5)); }},
         {"new photo", [&] { ChoosePhoto(w, photoFile()); }},
+        {"paste a photo",
+         [&] {
+             QImage picture(30, 90, QImage::Format_RGB32);
+             picture.fill(Qt::darkGreen);
+             QApplication::clipboard()->setImage(picture);
+             Press(Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"drop a photo",
+         [&] {
+             QMimeData offered;
+             offered.setUrls({QUrl::fromLocalFile(photoFile())});
+             const QPoint at = photoAt({5, 5});
+             const Qt::DropActions copy = Qt::CopyAction;
+             QDragEnterEvent enter(at, copy, &offered, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(w.windowHandle(), &enter);
+             QDragMoveEvent move(at, copy, &offered, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(w.windowHandle(), &move);
+             QDropEvent drop(at, copy, &offered, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(w.windowHandle(), &drop);
+         }},
         {"new excavator",
          [&] {
              const QRect cell = w.catalogueList->itemRect(3);
@@ -315,14 +339,14 @@ void TestPlacing::step(const QString &name) {
 
 void TestPlacing::undoAndRedo_data() {
     QTest::addColumn<QStringList>("steps");
-    for (const char *one :
-         {"drag the photo", "drag the slogan", "arrow run", "slogan arrows", "reset the photo",
-          "wheel run", "double click", "new photo", "new excavator"})
+    for (const char *one : {"drag the photo", "drag the slogan", "arrow run", "slogan arrows",
+                            "reset the photo", "wheel run", "double click", "new photo",
+                            "paste a photo", "drop a photo", "new excavator"})
         QTest::newRow(one) << QStringList{QString::fromUtf8(one)};
     QTest::newRow("slogan dragged and reset") << QStringList{"drag the slogan", "reset the slogan"};
-    QTest::newRow("a session") << QStringList{"new excavator", "drag the photo", "wheel run",
-                                              "arrow run",     "new photo",      "double click",
-                                              "slogan arrows", "reset the photo"};
+    QTest::newRow("a session") << QStringList{
+        "new excavator", "drag the photo", "wheel run",     "arrow run",       "new photo",
+        "double click",  "paste a photo",  "slogan arrows", "reset the photo", "drop a photo"};
 }
 
 // Each step is one undo; undone, the canvas shows exactly what it showed before the step, and
@@ -429,6 +453,15 @@ void TestPlacing::reloadClearsTheHistory() {
     QTest::mouseClick(window->refreshButton, Qt::LeftButton);
     Press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window->driverPhoto->pos(), home);
+}
+
+// The photo given on the command line is where the history starts.
+void TestPlacing::photoToOpenWithIsNoStep() {
+    OpenPhotoArgument(*window, photoFile());
+    const QByteArray opened = window->driverPhoto->pictureBytes();
+    QVERIFY(!window->driverPhoto->picture().isNull());
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->driverPhoto->pictureBytes(), opened);
 }
 
 QTEST_MAIN(TestPlacing)
