@@ -257,12 +257,12 @@ crop cue-off $((wx + 619)) $((wy + 98)) 50 24
 xdotool key --delay 100 Tab Tab Tab Tab
 sleep 0.3
 crop cue-on $((wx + 619)) $((wy + 98)) 50 24
-shot "07-keyboard-focus-on-换人"
+shot "10-keyboard-focus-on-换人"
 cue=$(compare -metric AE "$work/cue-off.png" "$work/cue-on.png" null: 2>&1 | cut -d' ' -f1)
 [ "${cue%.*}" -gt 20 ] 2>/dev/null || fail "换人 shows no focus cue ($cue pixels changed)"
 xdotool key space
 sleep 1
-shot "08-open-dialog-by-keyboard"
+shot "11-open-dialog-by-keyboard"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$work/portrait.png"
 xdotool key Return
@@ -274,14 +274,14 @@ changed=$(compare -metric AE "$work/canvas-before-photo.png" "$work/canvas-photo
 step="arrows place the photo while the canvas has the focus"
 xdotool key Tab
 sleep 0.3
-shot "09-keyboard-focus-on-canvas"
+shot "12-keyboard-focus-on-canvas"
 crop ring $((wx + 15)) $((wy + 150)) 1 1
 ring=$(convert "$work/ring.png" -format '%[fx:int(255*b)] %[fx:int(255*r)]' info: 2>/dev/null)
 [ "$ring" = "229 86" ] || fail "no focus ring beside the canvas (blue, red: $ring)"
 xdotool key --delay 80 Right Right Right Right Right shift+Down
 sleep 0.5
 crop canvas-placed $((wx + 16)) $((wy + 40)) 260 260
-shot "10-photo-placed-by-arrows"
+shot "13-photo-placed-by-arrows"
 moved=$(compare -metric AE "$work/canvas-photo.png" "$work/canvas-placed.png" null: 2>&1 | cut -d' ' -f1)
 [ "${moved%.*}" -gt 100 ] 2>/dev/null || fail "the arrows did not move the photo ($moved pixels)"
 
@@ -289,7 +289,7 @@ step="Tab to 生成为Png格式图片, Space, a name, Enter saves it"
 # From the canvas: 刷新挖掘机, the list, 关于, 访问, Gif, then Png.
 xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
 sleep 0.3
-shot "11-keyboard-focus-on-Png"
+shot "14-keyboard-focus-on-Png"
 xdotool key space
 sleep 1
 xdotool key --clearmodifiers ctrl+a
