@@ -20,7 +20,10 @@ void SetDefaultLayers(MainWindow &window) {
     }
 
     window.openDialog->setKind(CommonDlg::Kind::Open);
-    window.openDialog->setFilter(QStringLiteral("阿岚挖掘机驾驶员|*.jpg;*.png;*.gif;*.tga"));
+    // One entry, shown by its name alone: the patterns list every format the decoder reads, under
+    // the names cameras, phones and other programs give such files.
+    window.openDialog->setFilter(QStringLiteral("阿岚挖掘机驾驶员|*.jpg;*.png;*.gif;*.tga;*.jpeg;"
+                                                "*.jpe;*.jfif;*.bmp;*.webp;*.heic;*.heif;*.avif"));
     window.saveDialog->setKind(CommonDlg::Kind::Save);
     window.saveDialog->setFilter(QStringLiteral("阿岚铲影坊|*.Gif"));
     StartInRememberedFolder(*window.openDialog, PhotoFolderSetting);

@@ -1,58 +1,157 @@
 #include "pictures/decode.h"
 
+#include "pictures/bmpdecode.h"
 #include "pictures/decodeahead.h"
-#include "pictures/decodechecks.h"
-#include "pictures/picturecomplete.h"
+#include "pictures/decodebudget.h"
+#include "pictures/decodeplan.h"
+#include "pictures/fit.h"
+#include "pictures/orientation.h"
 #include "pictures/tgadecode.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
+#include <optional>
+
 namespace {
 
-constexpr qint64 AllocationLimitBytes = qint64(DecodeAllocationLimitMiB) * 1024 * 1024;
+// What one call asks for, and what it learns on the way.
+class Job {
+public:
+    Job(const QByteArray &bytes, const DecodePlan &plan, QSize exact, QSize within)
+        : bytes(bytes), plan(plan), exact(exact), within(within) {}
 
-// Qt detects the format from the content and would otherwise reach every installed plugin.
-bool IsReadFormat(const QByteArray &format) {
-    return format == "jpeg" || format == "png" || format == "gif" || format == "bmp";
+    const QByteArray &bytes;
+    const DecodePlan &plan;
+
+    // Chooses the size to deliver once the upright size is known, and waits until the budget
+    // has room for the decode; the memory stays reserved until the job ends.
+    QSize begin(QSize upright) {
+        uprightSize = upright;
+        output = exact.isValid()    ? exact
+                 : within.isValid() ? FitRect(upright, within).size()
+                                    : upright;
+        if (output.isEmpty())
+            return output;
+        reservation.emplace(PictureDecodeBudget(), EstimatedPeakBytes(plan, bytes.size(), output));
+        return output;
+    }
+    QSize upright() const { return uprightSize; }
+    QSize delivered() const { return output; }
+
+private:
+    QSize exact, within, uprightSize, output;
+    std::optional<DecodeBudget::Reservation> reservation;
+};
+
+const char *QtFormat(PictureKind kind) {
+    switch (kind) {
+    case PictureKind::Jpeg:
+        return "jpeg";
+    case PictureKind::Png:
+        return "png";
+    case PictureKind::Gif:
+        return "gif";
+    case PictureKind::Webp:
+        return "webp";
+    default:
+        return nullptr;
+    }
 }
 
-// Refusals that must come before read(): too slow, or memory the file does not supply.
-bool PassesChecks(const QByteArray &bytes, const QByteArray &format) {
-    if (!PictureDataComplete(bytes, format))
-        return false;
-    if (format == "jpeg")
-        return CountJpegScans(bytes, MaxJpegScans) <= MaxJpegScans;
-    if (format == "bmp")
-        return BmpPixelsInside(bytes);
-    return true;
+// The orientation this program applies itself; a JPEG's is left to Qt's reader, which knows
+// EXIF, while it ignores a PNG's eXIf chunk and a WebP's EXIF chunk.
+int OwnOrientation(const DecodePlan &plan) {
+    if (const auto *png = std::get_if<PngHeader>(&plan.header))
+        return png->orientation;
+    if (const auto *webp = std::get_if<WebpHeader>(&plan.header))
+        return webp->orientation;
+    return 1;
 }
 
-QImage ReadWithQt(QImageReader &reader, QSize scaledSize) {
-    // The reader checks its limit against the scaled size only: a picture refused in full is
-    // refused as an icon too.
-    // (A BMP stored top row first gives a negative height.)
-    const QSize full = reader.size();
-    if (qAbs(qint64(full.width()) * full.height()) * 4 > AllocationLimitBytes)
+// Qt's reader garbles a 16-bit RGB PNG with a tRNS chunk: it reads the file without the chunk,
+// and the one transparent colour is keyed out here on the full 16-bit values.
+QImage WithColourKey(QImage image, const QByteArray &trns) {
+    const auto key = [&](int k) { return (uint(uchar(trns[k])) << 8) | uchar(trns[k + 1]); };
+    const uint red = key(0), green = key(2), blue = key(4);
+    image.convertTo(QImage::Format_RGBA64);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x].red() == red && line[x].green() == green && line[x].blue() == blue)
+                line[x].setAlpha(0);
+    }
+    return image;
+}
+
+QImage ReadWithQt(Job &job) {
+    const PictureKind kind = job.plan.kind;
+    const auto *png = std::get_if<PngHeader>(&job.plan.header);
+    const bool keyed = png && png->needsColourKey();
+    QBuffer buffer;
+    buffer.setData(keyed ? WithoutTrns(job.bytes, *png) : job.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QtFormat(kind));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(DecodeAllocationLimitMiB);
+    const int own = OwnOrientation(job.plan);
+    reader.setAutoTransform(kind == PictureKind::Jpeg);
+    const QSize stored = reader.size();
+    const bool turned =
+        kind == PictureKind::Jpeg
+            ? bool(reader.transformation() & QImageIOHandler::TransformationRotate90)
+            : OrientationTurns(own);
+    // (The readers' own limit checks the scaled size only: a picture refused in full is refused
+    // as an icon too.)
+    if (!stored.isValid() || qint64(stored.width()) * stored.height() * 4 >
+                                 qint64(DecodeAllocationLimitMiB) * 1024 * 1024)
         return {};
-    if (scaledSize.isValid()) {
-        // The reader scales before it turns the picture upright.
-        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-        reader.setScaledSize(turned ? scaledSize.transposed() : scaledSize);
-    }
+    const QSize output = job.begin(turned ? stored.transposed() : stored);
+    if (output.isEmpty())
+        return {};
+    // The reader scales before it turns the picture upright; a keyed picture is scaled after the
+    // key, which needs the exact values.
+    if (output != job.upright() && !keyed)
+        reader.setScaledSize(turned ? output.transposed() : output);
     QImage image;
-    if (reader.format() == "bmp") {
-        // The BMP reader skips pixels without writing them (run-length delta codes, an early
-        // end, a compression it does not know); it fills the picture it is given when size and
-        // format match, so it gets a cleared one.
-        const QSize size(reader.size().width(), qAbs(reader.size().height()));
-        image = QImage(size, reader.imageFormat());
-        if (image.isNull())
-            return {};
-        image.fill(0);
-    }
     if (!reader.read(&image))
         return {};
+    if (keyed)
+        image = WithColourKey(std::move(image), png->trns);
+    return Oriented(image, own);
+}
+
+QImage ReadOwn(Job &job) {
+    if (job.begin(job.plan.storedSize).isEmpty())
+        return {};
+    switch (job.plan.kind) {
+    case PictureKind::Bmp:
+        return DecodeBmp(job.bytes, std::get<BmpHeader>(job.plan.header));
+    case PictureKind::Tga:
+        return DecodeTga(job.bytes, std::get<TgaHeader>(job.plan.header));
+    case PictureKind::Heif:
+        return std::get<HeifFile>(job.plan.header).decode();
+    default:
+        return {};
+    }
+}
+
+QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+    if (fullSize)
+        *fullSize = QSize();
+    if (bytes.isEmpty())
+        return {};
+    const DecodePlan plan = PlanDecode(bytes);
+    if (!plan.admitted)
+        return {};
+    Job job(bytes, plan, exact, within);
+    QImage image = QtFormat(plan.kind) ? ReadWithQt(job) : ReadOwn(job);
+    if (image.isNull())
+        return {};
+    if (fullSize)
+        *fullSize = job.upright();
+    if (image.size() != job.delivered())
+        image = image.scaled(job.delivered(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -65,24 +164,13 @@ QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
 }
 
 QImage DecodePictureNow(const QByteArray &bytes, QSize scaledSize) {
-    if (bytes.isEmpty())
+    return Decode(bytes, scaledSize.isValid() ? scaledSize : QSize(), QSize(), nullptr);
+}
+
+QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize) {
+    if (fullSize)
+        *fullSize = QSize();
+    if (area.isEmpty())
         return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(DecodeAllocationLimitMiB);
-    reader.setAutoTransform(true);
-    const QByteArray format = reader.format();
-    QImage image;
-    if (IsReadFormat(format)) {
-        if (!PassesChecks(bytes, format))
-            return {};
-        image = ReadWithQt(reader, scaledSize);
-    } else if (PictureDataComplete(bytes, "tga")) {
-        image = DecodeTga(bytes, AllocationLimitBytes);
-    }
-    if (!image.isNull() && scaledSize.isValid() && image.size() != scaledSize)
-        image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    return Decode(bytes, QSize(), area, fullSize);
 }

@@ -5,11 +5,22 @@
 #include <QSize>
 
 // The one decoder of the program: every picture box, the picture group and the skins use it.
-// Reads JPEG, PNG, GIF (first frame), BMP and TGA; applies the EXIF orientation; refuses what
-// would allocate too much or take too long; never returns memory that the bytes did not supply.
-// An empty or undecodable byte set gives a null image. With a valid scaledSize the picture is
-// delivered at exactly that size (proportions not kept), decoded straight to it where possible.
+// Reads JPEG, PNG, GIF (first frame), BMP, TGA, WebP (first frame), HEIF/HEIC and AVIF; turns
+// the picture upright as its EXIF orientation (JPEG, PNG, WebP) or its rotation boxes (HEIF)
+// say; refuses what would allocate too much or take too long, and files whose claimed size
+// their bytes cannot hold; never returns memory that the bytes did not supply, nor part of a
+// picture. Decodes running at the same time share a memory budget (decodebudget.h): one that
+// does not fit waits for its turn. An empty or undecodable byte set gives a null image. With a
+// valid scaledSize the picture is delivered at exactly that size (proportions not kept),
+// decoded straight to it where possible.
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize = QSize());
+
+// The picture at the size the fit rule draws it in `area` (FitRect: never enlarged, shrunk
+// keeping its proportions), decoded straight to that size where the format allows: a JPEG at
+// the reduced DCT scale, so that neither the whole picture nor its memory is ever needed.
+// `fullSize`, when given, receives the upright size of the whole picture (invalid when nothing
+// decodes). A null image when DecodePicture would give one, or the area is empty.
+QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize = nullptr);
 
 // Counted at 32 bits per pixel: admits a 54-megapixel phone photo, refuses a header that claims
 // 100000 x 100000 before anything is allocated.

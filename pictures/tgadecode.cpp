@@ -1,37 +1,97 @@
 #include "pictures/tgadecode.h"
 
-#include <climits>
+#include "pictures/bytereader.h"
 
-// The one place stb_image is compiled, with its TGA reader only and no file access.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_TGA
-#define STBI_NO_STDIO
-#define STBI_NO_LINEAR
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wpedantic"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include <QList>
 
-QImage DecodeTga(const QByteArray &bytes, qint64 maxBytes) {
-    if (bytes.isEmpty() || bytes.size() > INT_MAX)
+namespace {
+
+uint Scale5(uint v) {
+    return (v * 255 + 15) / 31;
+}
+
+// One stored colour of 15, 16, 24 or 32 bits, little-endian BGR(A) as TGA keeps them.
+QRgb ReadColour(ByteReader &in, int bits, bool alpha) {
+    if (bits == 15 || bits == 16) {
+        const uint v = in.le16();
+        const uint a = (alpha && bits == 16) ? ((v & 0x8000) ? 255 : 0) : 255;
+        return qRgba(int(Scale5((v >> 10) & 31)), int(Scale5((v >> 5) & 31)), int(Scale5(v & 31)),
+                     int(a));
+    }
+    const uint b = in.u8(), g = in.u8(), r = in.u8();
+    const uint a = bits == 32 ? in.u8() : 255;
+    return qRgba(int(r), int(g), int(b), int(alpha ? a : 255));
+}
+
+QList<QRgb> ReadColourMap(const QByteArray &bytes, const TgaHeader &h) {
+    ByteReader in(bytes, h.mapOffset);
+    QList<QRgb> map(h.mapLength);
+    for (QRgb &entry : map)
+        entry = ReadColour(in, h.mapEntryBits, h.alphaBits > 0);
+    return map;
+}
+
+class PixelSource {
+public:
+    PixelSource(const QByteArray &bytes, const TgaHeader &h)
+        : in(bytes, h.pixelOffset), header(h), alpha(h.alphaBits > 0) {
+        if (h.colourMapped)
+            map = ReadColourMap(bytes, h);
+    }
+
+    QRgb next() {
+        if (!header.runLength)
+            return read();
+        if (left == 0) {
+            const uint packet = in.u8();
+            left = int(packet & 0x7F) + 1;
+            repeating = packet & 0x80;
+            if (repeating)
+                repeated = read();
+        }
+        --left;
+        return repeating ? repeated : read();
+    }
+
+private:
+    QRgb read() {
+        if (header.colourMapped) {
+            const qint64 index =
+                qint64(header.pixelBits == 8 ? in.u8() : in.le16()) - header.mapFirst;
+            return index >= 0 && index < map.size() ? map[index] : qRgb(0, 0, 0);
+        }
+        if (header.grey) {
+            const int v = int(in.u8());
+            const int a = header.pixelBits == 16 ? int(in.u8()) : 255;
+            return qRgba(v, v, v, alpha ? a : 255);
+        }
+        return ReadColour(in, header.pixelBits, alpha);
+    }
+
+    ByteReader in;
+    const TgaHeader &header;
+    const bool alpha;
+    QList<QRgb> map;
+    int left = 0;
+    bool repeating = false;
+    QRgb repeated = 0;
+};
+
+} // namespace
+
+QImage DecodeTga(const QByteArray &bytes, const TgaHeader &header) {
+    if (!header.valid || !header.complete)
         return {};
-    const auto *data = reinterpret_cast<const stbi_uc *>(bytes.constData());
-    const int length = int(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, length, &width, &height, &channels))
+    const int width = header.size.width(), height = header.size.height();
+    QImage image(header.size, header.alphaBits > 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull())
         return {};
-    if (width <= 0 || height <= 0 || qint64(width) * height * 4 > maxBytes)
-        return {};
-    // stb leaves rows that a cut file does not supply uninitialised: the caller refuses such a
-    // file before this point (PictureDataComplete).
-    stbi_uc *pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
-    if (!pixels)
-        return {};
-    const QImage view(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGBA8888);
-    QImage image = view.convertToFormat(QImage::Format_ARGB32);
-    stbi_image_free(pixels);
+    PixelSource source(bytes, header);
+    for (int row = 0; row < height; ++row) {
+        auto *line =
+            reinterpret_cast<QRgb *>(image.scanLine(header.topToBottom ? row : height - 1 - row));
+        for (int column = 0; column < width; ++column)
+            line[header.rightToLeft ? width - 1 - column : column] = source.next();
+    }
     return image;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "pictures/tgaheader.h"
+
 #include <QByteArray>
 #include <QImage>
 
-// TGA through stb_image: Qt's own reader takes only uncompressed files with the version-2
-// footer, while most TGA files are run-length coded or footerless. A header that claims more
-// than maxBytes (at 32 bits per pixel) is refused before any pixel is allocated. Bytes that are
-// not a TGA give a null image.
-QImage DecodeTga(const QByteArray &bytes, qint64 maxBytes);
+// Decodes a TGA whose header reads as valid and complete: plain and run-length, colour-mapped,
+// true-colour and grey, every origin. A colour map may start at an index above 0; an index
+// outside the map gives opaque black. The caller has checked the size against its limits.
+QImage DecodeTga(const QByteArray &bytes, const TgaHeader &header);

@@ -13,7 +13,7 @@ build_type="${CHANYINGFANG_BUILD_TYPE:-RelWithDebInfo}"
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgif-dev libjpeg62-turbo-dev libstb-dev libxcb1-dev
+  libgif-dev libjpeg62-turbo-dev libxcb1-dev libheif-dev qt6-image-formats-plugins
   fonts-noto-cjk qt6-translations-l10n
 )
 read -ra extra_packages <<<"${CHANYINGFANG_EXTRA_PACKAGES:-}"

@@ -1,5 +1,6 @@
 #include "badpictures.h"
 
+#include "heiffixtures.h"
 #include "picturefixtures.h"
 #include "support/imagebytes.h"
 
@@ -67,7 +68,7 @@ QByteArray PngChunk(const char *type, const QByteArray &data) {
 }
 
 QByteArray PngFile(QSize size, int bitDepth, int colourType, bool interlaced,
-                   const QByteArray &idat) {
+                   const QByteArray &idat, const QByteArray &beforeData = {}) {
     const QByteArray header = Bytes(QDataStream::BigEndian)
                                   .u32(quint32(size.width()))
                                   .u32(quint32(size.height()))
@@ -77,8 +78,8 @@ QByteArray PngFile(QSize size, int bitDepth, int colourType, bool interlaced,
                                   .u8(0)
                                   .u8(interlaced ? 1 : 0)
                                   .take();
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", idat) +
-           PngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + PngChunk("IHDR", header) + beforeData +
+           PngChunk("IDAT", idat) + PngChunk("IEND", {});
 }
 
 // qCompress gives a zlib stream behind a 4-byte length.
@@ -92,15 +93,6 @@ struct Pass {
 constexpr Pass Adam7[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                           {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
 constexpr Pass WholePicture[] = {{0, 0, 1, 1}};
-
-QByteArray JpegSegment(int marker, const QByteArray &payload) {
-    return Bytes(QDataStream::BigEndian)
-        .u8(0xFF)
-        .u8(marker)
-        .u16(int(payload.size()) + 2)
-        .raw(payload)
-        .take();
-}
 
 QByteArray BmpFile(QSize size, int height, int bitCount, int compression, const QByteArray &palette,
                    const QByteArray &pixels) {
@@ -159,7 +151,7 @@ Case Either(const QString &name, const QByteArray &bytes) {
 
 } // namespace
 
-QByteArray Png(QSize size, int bitDepth, bool interlaced) {
+QByteArray Png(QSize size, int bitDepth, bool interlaced, bool transparentCorner) {
     const QImage photo = Photo(size);
     const int channelBytes = bitDepth / 8;
     QByteArray raw;
@@ -180,7 +172,15 @@ QByteArray Png(QSize size, int bitDepth, bool interlaced) {
             }
         }
     }
-    return PngFile(size, bitDepth, 2, interlaced, Zlib(raw));
+    QByteArray trns;
+    if (transparentCorner) { // the colour of the top-left pixel, in the stored sample values
+        const QRgb corner = photo.pixel(0, 0);
+        for (const int v : {qRed(corner), qGreen(corner), qBlue(corner)})
+            trns += channelBytes == 2 ? QByteArray(1, char(v)) + char(v ^ 0x5A)
+                                      : QByteArray(1, '\0') + char(v);
+    }
+    return PngFile(size, bitDepth, 2, interlaced, Zlib(raw),
+                   transparentCorner ? PngChunk("tRNS", trns) : QByteArray());
 }
 
 QByteArray FlatPng(QSize size) {
@@ -205,31 +205,7 @@ QByteArray FlatPng(QSize size) {
 }
 
 QByteArray CmykJpeg(QSize size) {
-    const int components = 4;
-    Bytes frame(QDataStream::BigEndian);
-    frame.u8(8).u16(size.height()).u16(size.width()).u8(components);
-    Bytes scan(QDataStream::BigEndian);
-    scan.u8(components);
-    for (int c = 1; c <= components; ++c) {
-        frame.u8(c).u8(0x11).u8(0);
-        scan.u8(c).u8(0x00);
-    }
-    scan.u8(0).u8(63).u8(0);
-    // One code of one bit in each table: DC difference category 0, AC end of block.
-    QByteArray oneSymbol(16, '\0');
-    oneSymbol[0] = 1;
-    const QByteArray tables = QByteArray(1, '\x00') + oneSymbol + QByteArray(1, '\0') +
-                              QByteArray(1, '\x10') + oneSymbol + QByteArray(1, '\0');
-    // Adobe, version 100, no flags, transform 0: the components are CMYK as they stand.
-    const QByteArray adobe("Adobe\x00\x64\x00\x00\x00\x00\x00", 12);
-    const qint64 blocks = qint64((size.width() + 7) / 8) * ((size.height() + 7) / 8) * components;
-    QByteArray coded((blocks * 2 + 7) / 8, '\0');
-    if (const int used = int(blocks * 2 % 8))
-        coded[coded.size() - 1] = char(0xFF >> used); // padding bits are ones
-    return QByteArray("\xFF\xD8", 2) + JpegSegment(0xEE, adobe) +
-           JpegSegment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1')) +
-           JpegSegment(0xC0, frame.take()) + JpegSegment(0xC4, tables) +
-           JpegSegment(0xDA, scan.take()) + coded + QByteArray("\xFF\xD9", 2);
+    return fixtures::FlatJpeg(size, 4);
 }
 
 QByteArray PaletteBmp(QSize size, bool runLength, bool topDown) {
@@ -262,6 +238,37 @@ QByteArray PaletteBmp(QSize size, bool runLength, bool topDown) {
                    pixels);
 }
 
+QByteArray ShortTableBmp(QSize size) {
+    fixtures::BmpSpec spec;
+    spec.size = size;
+    spec.bitCount = 8;
+    spec.colorsUsed = 16;
+    for (int k = 0; k < 16; ++k)
+        spec.palette << qRgb(k * 16, 255 - k * 16, 128);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            spec.pixels.append(char((x * 7 + y) & 0xFF)); // most point past the 16 colours
+        spec.pixels.append(QByteArray((4 - size.width() % 4) % 4, '\0'));
+    }
+    return fixtures::Bmp(spec);
+}
+
+QByteArray GifBomb(QSize size) {
+    QByteArray gif("GIF89a", 6);
+    const auto le16 = [&gif](int v) { gif.append(char(v & 0xFF)).append(char(v >> 8)); };
+    le16(size.width());
+    le16(size.height());
+    gif.append(QByteArray(3, '\0')); // no colour table
+    gif.append(',');
+    le16(0);
+    le16(0);
+    le16(size.width());
+    le16(size.height());
+    gif.append('\0');
+    gif.append("\x02\x00", 2); // code size 2, and no data at all
+    return gif;
+}
+
 QByteArray BitFlipped(const QByteArray &bytes, int flips, quint32 seed) {
     QRandomGenerator random(seed);
     QByteArray out = bytes;
@@ -291,6 +298,9 @@ QList<Case> Corpus() {
         {"rle8 bmp", PaletteBmp(size, true)},
         {"tga", Tga(photo, false, false)},
         {"rle tga", Tga(photo, true, false)},
+        {"webp", ImageBytes(photo, "webp")},
+        {"heic", Heif(photo, HeifCodec::Hevc)},
+        {"avif", Heif(photo, HeifCodec::Av1)},
     };
 
     const QByteArray animated = Gif(size, {Qt::green, Qt::red, Qt::blue});
@@ -298,6 +308,20 @@ QList<Case> Corpus() {
     QList<Case> corpus;
     for (const Base &base : bases)
         corpus << Decodes(base.name, base.bytes, size);
+    // Files that Qt's readers turn into memory no file supplied.
+    corpus << Decodes("16-bit png with a transparent colour", Png(size, 16, false, true), size)
+           << Decodes("16-bit interlaced png with a transparent colour", Png(size, 16, true, true),
+                      size)
+           << Decodes("8-bit bmp with indices past its colour table", ShortTableBmp(size), size)
+           << Nothing("gif with lzw code size 0", WithGifCodeSize(Gif(size, {Qt::red}), 0))
+           << Nothing("gif with lzw code size 1", WithGifCodeSize(Gif(size, {Qt::red}), 1))
+           << Nothing("gif with lzw code size 9", WithGifCodeSize(Gif(size, {Qt::red}), 9))
+           << Nothing("gif whose codes end half way down its frame",
+                      WithGifSize(Gif(size, {Qt::red}), {size.width(), 2 * size.height()}));
+    // Tiny files that claim huge pictures.
+    corpus << Nothing("25-byte gif claiming 20617 x 6498", GifBomb(QSize(20617, 6498)))
+           << Nothing("64 x 48 jpeg data claiming 9000 x 6000",
+                      WithJpegSize(ImageBytes(photo, "jpeg"), {9000, 6000}));
     corpus << Decodes("16-bit png", Png(size, 16, false), size)
            << Decodes("16-bit interlaced png", Png(size, 16, true), size)
            << Decodes("cmyk jpeg", CmykJpeg(size), size)

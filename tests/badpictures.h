@@ -45,8 +45,9 @@ bool WriteCorpus(const QList<Case> &corpus, const QString &folder, QString (*nam
 // The building blocks, also used on their own by the tests and the fuzzers' seed corpora.
 
 // A PNG of a W x H gradient: 8 or 16 bits per channel RGB, plain or Adam7-interlaced, written
-// byte by byte (Qt writes neither 16-bit RGB nor interlaced files).
-QByteArray Png(QSize size, int bitDepth, bool interlaced);
+// byte by byte (Qt writes neither 16-bit RGB nor interlaced files); with a tRNS chunk that makes
+// the top-left pixel's colour transparent when transparentCorner.
+QByteArray Png(QSize size, int bitDepth, bool interlaced, bool transparentCorner = false);
 // A PNG whose every row is zero (black grey-scale), deflated row by row so that a picture of
 // 16000 x 16000 costs a few hundred kilobytes and no big buffer.
 QByteArray FlatPng(QSize size);
@@ -56,6 +57,10 @@ QByteArray CmykJpeg(QSize size);
 // An 8-bit BMP with a 256-entry colour table, rows stored bottom first (or top first when
 // topDown: a negative height), or run-length coded.
 QByteArray PaletteBmp(QSize size, bool runLength, bool topDown = false);
+// An 8-bit BMP with a colour table of 16 entries whose pixels mostly index past it.
+QByteArray ShortTableBmp(QSize size);
+// A GIF of 25 bytes whose screen and only frame claim the size, with no pixel data.
+QByteArray GifBomb(QSize size);
 // The bytes with `flips` single bits flipped at positions drawn from the seed.
 QByteArray BitFlipped(const QByteArray &bytes, int flips, quint32 seed);
 

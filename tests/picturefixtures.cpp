@@ -37,6 +37,21 @@ quint32 Crc32(const QByteArray &bytes) {
     return ~crc;
 }
 
+void PngChunk(QByteArray &to, const char *type, const QByteArray &data) {
+    Be32(to, quint32(data.size()));
+    const QByteArray body = QByteArray(type, 4) + data;
+    to.append(body);
+    Be32(to, Crc32(body));
+}
+
+QByteArray JpegSegment(int marker, const QByteArray &payload) {
+    QByteArray out;
+    out.append(char(0xFF));
+    out.append(char(marker));
+    Be16(out, int(payload.size()) + 2);
+    return out + payload;
+}
+
 // LZW data that a decoder reads back as the pixels: a clear code before every pixel keeps the
 // code width at minimum + 1 bits, so no compression is needed to write it.
 QByteArray GifPixels(int count, int index) {
@@ -160,7 +175,7 @@ QByteArray Tga(const QImage &source, bool runLength, bool topFirst) {
     return out;
 }
 
-QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation) {
+QByteArray ExifTiff(int orientation) {
     QByteArray tiff("MM\0\x2A\0\0\0\x08", 8);
     Be16(tiff, 1);      // one entry
     Be16(tiff, 0x0112); // orientation
@@ -169,7 +184,11 @@ QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation) {
     Be16(tiff, orientation);
     Be16(tiff, 0);
     Be32(tiff, 0); // no next IFD
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    return tiff;
+}
+
+QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation) {
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + ExifTiff(orientation);
     QByteArray segment("\xFF\xE1", 2);
     Be16(segment, int(payload.size()) + 2);
     segment.append(payload);
@@ -210,20 +229,31 @@ QByteArray WithRepeatedLastScan(const QByteArray &jpeg, int scans) {
 }
 
 QByteArray PngHeader(QSize size) {
-    const auto chunk = [](QByteArray &to, const char *type, const QByteArray &data) {
-        Be32(to, quint32(data.size()));
-        const QByteArray body = QByteArray(type, 4) + data;
-        to.append(body);
-        Be32(to, Crc32(body));
-    };
     QByteArray out("\x89PNG\r\n\x1A\n", 8);
     QByteArray header;
     Be32(header, quint32(size.width()));
     Be32(header, quint32(size.height()));
     header.append("\x08\x02\x00\x00\x00", 5); // 8-bit RGB
-    chunk(out, "IHDR", header);
-    chunk(out, "IDAT", QByteArray());
-    chunk(out, "IEND", QByteArray());
+    PngChunk(out, "IHDR", header);
+    PngChunk(out, "IDAT", QByteArray());
+    PngChunk(out, "IEND", QByteArray());
+    return out;
+}
+
+QByteArray PngFile(QSize size, int bitDepth, int colourType, const QByteArray &rows,
+                   const QList<QPair<QByteArray, QByteArray>> &chunks) {
+    QByteArray out("\x89PNG\r\n\x1A\n", 8);
+    QByteArray header;
+    Be32(header, quint32(size.width()));
+    Be32(header, quint32(size.height()));
+    header.append(char(bitDepth));
+    header.append(char(colourType));
+    header.append(QByteArray(3, '\0'));
+    PngChunk(out, "IHDR", header);
+    for (const auto &[type, data] : chunks)
+        PngChunk(out, type.constData(), data);
+    PngChunk(out, "IDAT", qCompress(rows, 9).mid(4)); // a zlib stream behind a 4-byte length
+    PngChunk(out, "IEND", QByteArray());
     return out;
 }
 
@@ -264,6 +294,160 @@ QByteArray TgaHeader(QSize size) {
     out.append(char(24));
     out.append('\0');
     return out;
+}
+
+QByteArray FlatJpeg(QSize size, int components) {
+    QByteArray frame;
+    frame.append(char(8));
+    Be16(frame, size.height());
+    Be16(frame, size.width());
+    frame.append(char(components));
+    QByteArray scan(1, char(components));
+    for (int c = 1; c <= components; ++c) {
+        frame.append(char(c)).append(char(0x11)).append('\0');
+        scan.append(char(c)).append('\0');
+    }
+    scan.append('\0').append(char(63)).append('\0');
+    // One code of one bit in each table: DC difference category 0, AC end of block.
+    QByteArray oneSymbol(16, '\0');
+    oneSymbol[0] = 1;
+    const QByteArray tables = QByteArray(1, '\x00') + oneSymbol + QByteArray(1, '\0') +
+                              QByteArray(1, '\x10') + oneSymbol + QByteArray(1, '\0');
+    const qint64 blocks = qint64((size.width() + 7) / 8) * ((size.height() + 7) / 8) * components;
+    QByteArray coded((blocks * 2 + 7) / 8, '\0');
+    if (const int used = int(blocks * 2 % 8))
+        coded[coded.size() - 1] = char(0xFF >> used); // padding bits are ones
+    // Adobe, version 100, no flags, transform 0: four components are CMYK as they stand.
+    const QByteArray adobe =
+        components == 4 ? JpegSegment(0xEE, QByteArray("Adobe\x00\x64\x00\x00\x00\x00\x00", 12))
+                        : QByteArray();
+    return QByteArray("\xFF\xD8", 2) + adobe +
+           JpegSegment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\1')) +
+           JpegSegment(0xC0, frame) + JpegSegment(0xC4, tables) + JpegSegment(0xDA, scan) + coded +
+           QByteArray("\xFF\xD9", 2);
+}
+
+QByteArray Bmp(const BmpSpec &spec) {
+    const bool core = spec.infoSize == 12;
+    const bool masksAfter = spec.infoSize == 40 && (spec.compression == 3 || spec.compression == 6);
+    QByteArray info;
+    Le32(info, quint32(spec.infoSize));
+    const int height = spec.topDown ? -spec.size.height() : spec.size.height();
+    if (core) {
+        Le16(info, spec.size.width());
+        Le16(info, height);
+        Le16(info, 1);
+        Le16(info, spec.bitCount);
+    } else {
+        Le32(info, quint32(spec.size.width()));
+        Le32(info, quint32(height));
+        Le16(info, 1);
+        Le16(info, spec.bitCount);
+        Le32(info, quint32(spec.compression));
+        Le32(info, quint32(spec.pixels.size()));
+        Le32(info, 2835);
+        Le32(info, 2835);
+        Le32(info, spec.colorsUsed);
+        Le32(info, 0);
+        for (int k = 0; k < spec.masks.size() && !masksAfter; ++k)
+            Le32(info, spec.masks[k]);
+        info.append(QByteArray(qMax(0, spec.infoSize - int(info.size())), '\0'));
+        info.truncate(spec.infoSize);
+    }
+    if (masksAfter)
+        for (const quint32 mask : spec.masks)
+            Le32(info, mask);
+    QByteArray palette;
+    for (const QRgb c : spec.palette) {
+        palette.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+        if (!core)
+            palette.append('\0');
+    }
+    const int offset = 14 + int(info.size() + palette.size());
+    QByteArray out("BM", 2);
+    Le32(out, quint32(offset + spec.pixels.size()));
+    Le32(out, 0);
+    Le32(out, quint32(offset));
+    return out + info + palette + spec.pixels;
+}
+
+QByteArray TgaFile(const TgaSpec &spec) {
+    QByteArray out;
+    out.append('\0'); // no id
+    out.append(char(spec.mapped ? 1 : 0));
+    out.append(char(spec.type));
+    Le16(out, spec.mapFirst);
+    Le16(out, spec.mapLength);
+    out.append(char(spec.mapped ? spec.mapEntryBits : 0));
+    Le16(out, 0);
+    Le16(out, 0);
+    Le16(out, spec.size.width());
+    Le16(out, spec.size.height());
+    out.append(char(spec.pixelBits));
+    out.append(char(spec.descriptor));
+    return out + spec.map + spec.pixels;
+}
+
+namespace {
+
+// Where the first frame's image descriptor starts, or -1.
+qsizetype GifFirstFrame(const QByteArray &gif) {
+    const auto table = [](uchar flags) { return (flags & 0x80) ? 3 << ((flags & 7) + 1) : 0; };
+    qsizetype at = 13 + table(uchar(gif[10]));
+    while (at < gif.size()) {
+        if (gif[at] == '\x21') { // an extension: label, then sub-blocks
+            at += 2;
+            while (at < gif.size() && gif[at] != '\0')
+                at += 1 + uchar(gif[at]);
+            ++at;
+        } else {
+            return gif[at] == ',' ? at : -1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+QByteArray WithGifCodeSize(const QByteArray &gif, int codeSize) {
+    QByteArray out = gif;
+    const qsizetype frame = GifFirstFrame(out);
+    const uchar flags = uchar(out[frame + 9]);
+    out[frame + 10 + ((flags & 0x80) ? 3 << ((flags & 7) + 1) : 0)] = char(codeSize);
+    return out;
+}
+
+QByteArray WithGifSize(const QByteArray &gif, QSize size) {
+    QByteArray out = gif;
+    const qsizetype frame = GifFirstFrame(out);
+    for (const qsizetype at : {qsizetype(6), frame + 5}) {
+        qToLittleEndian<quint16>(quint16(size.width()), out.data() + at);
+        qToLittleEndian<quint16>(quint16(size.height()), out.data() + at + 2);
+    }
+    return out;
+}
+
+QByteArray WithWebpExif(const QByteArray &webp, int orientation) {
+    // A simple file (RIFF, WEBP, one VP8 chunk) made extended: a VP8X chunk that announces
+    // EXIF, the picture's chunk, then the EXIF chunk.
+    const QSize size = QImage::fromData(webp, "webp").size();
+    QByteArray extended("VP8X", 4);
+    Le32(extended, 10);
+    extended.append(char(0x08)).append(QByteArray(3, '\0'));
+    for (const int side : {size.width() - 1, size.height() - 1}) {
+        Le16(extended, side & 0xFFFF);
+        extended.append(char(side >> 16));
+    }
+    const QByteArray tiff = ExifTiff(orientation);
+    QByteArray exif("EXIF", 4);
+    Le32(exif, quint32(tiff.size()));
+    exif.append(tiff);
+    if (tiff.size() % 2)
+        exif.append('\0');
+    const QByteArray body = QByteArray("WEBP", 4) + extended + webp.mid(12) + exif;
+    QByteArray out("RIFF", 4);
+    Le32(out, quint32(body.size()));
+    return out + body;
 }
 
 } // namespace fixtures

@@ -46,4 +46,58 @@ QByteArray Rle8Bmp(QSize size, int painted);
 // A 24-bit TGA header claiming the size, with no pixels.
 QByteArray TgaHeader(QSize size);
 
+// A flat grey JPEG of the size with one-symbol Huffman tables: every block is coded in two bits
+// and has no coefficient at all. One component is grey; four are CMYK (with Adobe's marker).
+QByteArray FlatJpeg(QSize size, int components);
+
+// A BMP of any header and pixel layout: the file header, an info header of `infoSize` bytes
+// (12: the OS/2 core header with 16-bit sizes and 3-byte colour entries), the masks after a
+// 40-byte header when the compression is 3 or 6, the colour table, then `pixels` as given.
+struct BmpSpec {
+    QSize size;
+    int infoSize = 40;
+    int bitCount = 24;
+    int compression = 0;
+    bool topDown = false;
+    QList<quint32> masks; // red, green, blue (and alpha); written inside headers of 52 bytes on
+    QList<QRgb> palette;
+    quint32 colorsUsed = 0;
+    QByteArray pixels; // rows as stored, each padded to 4 bytes by the caller
+};
+QByteArray Bmp(const BmpSpec &spec);
+
+// A TGA of any header: `descriptor` holds the alpha bits and the origin (0x10 right to left,
+// 0x20 top to bottom); the colour map and the pixels are given as stored.
+struct TgaSpec {
+    QSize size;
+    int type = 2; // 1 colour-mapped, 2 true colour, 3 grey; +8 run-length
+    int pixelBits = 24;
+    int descriptor = 0;
+    bool mapped = false; // carries a colour map, used or not
+    int mapFirst = 0;
+    int mapLength = 0;
+    int mapEntryBits = 24;
+    QByteArray map;
+    QByteArray pixels;
+};
+QByteArray TgaFile(const TgaSpec &spec);
+
+// A PNG of the size with the given IHDR depth and colour type, the raw rows (each with its
+// filter byte) deflated into one IDAT, and extra chunks (type, data) before it.
+QByteArray PngFile(QSize size, int bitDepth, int colourType, const QByteArray &rows,
+                   const QList<QPair<QByteArray, QByteArray>> &chunks = {});
+
+// The TIFF-structured EXIF data of one orientation tag, big-endian, as an eXIf chunk or an EXIF
+// segment carries it.
+QByteArray ExifTiff(int orientation);
+
+// The GIF with its first frame's LZW minimum code size set to the value.
+QByteArray WithGifCodeSize(const QByteArray &gif, int codeSize);
+// The GIF with its screen and its first frame claiming the size, its data left as it is.
+QByteArray WithGifSize(const QByteArray &gif, QSize size);
+
+// A WebP as Qt writes it (one VP8 chunk) turned into the extended format with an EXIF chunk
+// carrying the orientation.
+QByteArray WithWebpExif(const QByteArray &webp, int orientation);
+
 } // namespace fixtures

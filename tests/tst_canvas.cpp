@@ -5,6 +5,7 @@
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/layers.h"
+#include "heiffixtures.h"
 #include "pack/choiceboxex.h"
 #include "pack/commondlg.h"
 #include "pack/control.h"
@@ -221,7 +222,8 @@ void TestCanvas::defaultLayers() {
     QCOMPARE(window->sloganLabel->text(), QStringLiteral("   Lk丶阿岚"));
     QCOMPARE(window->openDialog->kind(), CommonDlg::Kind::Open);
     QCOMPARE(window->openDialog->filter(),
-             QStringLiteral("阿岚挖掘机驾驶员|*.jpg;*.png;*.gif;*.tga"));
+             QStringLiteral("阿岚挖掘机驾驶员|*.jpg;*.png;*.gif;*.tga;*.jpeg;*.jpe;*.jfif;*.bmp;"
+                            "*.webp;*.heic;*.heif;*.avif"));
     QCOMPARE(window->saveDialog->kind(), CommonDlg::Kind::Save);
     QCOMPARE(window->saveDialog->filter(), QStringLiteral("阿岚铲影坊|*.Gif"));
     QVERIFY(window->openDialog->fileName().isEmpty());
@@ -295,6 +297,17 @@ void TestCanvas::newPhoto_data() {
         << QSize(20, 40) << QColor(Qt::red);
     QTest::newRow("run-length tga")
         << "rle.tga" << Tga(wide, true, false) << QSize(400, 100) << QColor(Qt::red);
+    QTest::newRow("jpeg named .jpeg")
+        << "photo.jpeg" << ImageBytes(wide, "jpeg") << QSize(400, 100) << QColor(Qt::red);
+    QTest::newRow("bmp") << "scan.bmp" << ImageBytes(wide, "bmp") << QSize(400, 100)
+                         << QColor(Qt::red);
+    QTest::newRow("webp") << "web.webp" << ImageBytes(wide, "webp") << QSize(400, 100)
+                          << QColor(Qt::red);
+    QTest::newRow("heic from a phone, held upright")
+        << "IMG_0002.HEIC" << Heif(TwoColours(QSize(64, 32), Qt::red, Qt::blue), HeifCodec::Hevc, 6)
+        << QSize(32, 64) << QColor(Qt::red);
+    QTest::newRow("avif") << "photo.avif" << Heif(wide, HeifCodec::Av1) << QSize(400, 100)
+                          << QColor(Qt::red);
     QTest::newRow("undecodable") << "broken.png" << QByteArray("no picture here") << QSize()
                                  << QColor();
 }
@@ -366,13 +379,17 @@ void TestCanvas::cancelChangesNothing() {
 }
 
 void TestCanvas::openDialogSettings() {
-    const QStringList offered = {QStringLiteral("IMG_0001.JPG"), QStringLiteral("a.jpg"),
-                                 QStringLiteral("b.Png"), QStringLiteral("c.gif"),
-                                 QStringLiteral("d.TGA")};
+    const QStringList offered = {
+        QStringLiteral("IMG_0001.HEIC"), QStringLiteral("IMG_0001.JPG"), QStringLiteral("a.jpg"),
+        QStringLiteral("b.Png"),         QStringLiteral("c.gif"),        QStringLiteral("d.TGA"),
+        QStringLiteral("e.bmp"),         QStringLiteral("f.jpeg"),       QStringLiteral("g.jpe"),
+        QStringLiteral("h.jfif"),        QStringLiteral("i.webp"),       QStringLiteral("j.heif"),
+        QStringLiteral("k.avif")};
     const QDir here(folder.filePath(QStringLiteral("choices")));
     QVERIFY(here.mkpath(QStringLiteral(".")));
     for (const QString &name :
-         offered + QStringList{QStringLiteral("notes.txt"), QStringLiteral("e.bmp")})
+         offered + QStringList{QStringLiteral("notes.txt"), QStringLiteral("l.tif"),
+                               QStringLiteral("m.jpg.txt")})
         QVERIFY(WriteFileBytes(here.filePath(name), QByteArray("x")));
     window->openDialog->setFileName(here.filePath(QStringLiteral("a.jpg")));
     QStringList listed, shownFilters;

@@ -1,17 +1,26 @@
 // The one picture decoder: which formats it reads, how it turns photos upright, and what it
 // refuses before any reader is let loose on the bytes.
 
+#include "heiffixtures.h"
 #include "picturefixtures.h"
 #include "pictures/decode.h"
-#include "pictures/decodechecks.h"
+#include "pictures/decodebudget.h"
+#include "pictures/jpegheader.h"
+#include "pictures/pngheader.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 
 #include <QImageReader>
+#include <QPainter>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <thread>
+#include <vector>
 
 using namespace fixtures;
 using namespace support;
@@ -28,6 +37,93 @@ void DirtyTheHeap(std::size_t bytes) {
     }
 }
 
+// How far a flat colour, away from any edge, may come back from the format.
+int ToleranceOf(const QByteArray &format) {
+    if (format == "jpeg")
+        return tolerance::Jpeg;
+    if (format == "webp" || format == "heic" || format == "avif")
+        return tolerance::PhotoCodec;
+    return tolerance::Identical;
+}
+
+// Four quadrants: red top left, blue top right, green bottom left, yellow bottom right.
+QImage Quadrants(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    const int w = size.width() / 2, h = size.height() / 2;
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::blue);
+    painter.fillRect(0, h, w, size.height() - h, Qt::green);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return image;
+}
+
+// 8-bit RGB rows, each behind its filter byte, as a PNG stores them.
+QByteArray PngRows(const QImage &image) {
+    QByteArray rows;
+    for (int y = 0; y < image.height(); ++y) {
+        rows.append('\0');
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            rows.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+        }
+    }
+    return rows;
+}
+
+// The picture stored in the format with the orientation in the format's own place: EXIF for
+// JPEG and WebP, an eXIf chunk for PNG, rotation and mirror boxes for HEIC and AVIF.
+QByteArray WithOrientation(const QByteArray &format, const QImage &picture, int orientation) {
+    if (format == "jpeg")
+        return WithExifOrientation(ImageBytes(picture, "jpeg"), orientation);
+    if (format == "webp")
+        return WithWebpExif(ImageBytes(picture, "webp"), orientation);
+    if (format == "heic" || format == "avif")
+        return Heif(picture, format == "heic" ? HeifCodec::Hevc : HeifCodec::Av1, orientation);
+    return PngFile(picture.size(), 8, 2, PngRows(picture), {{"eXIf", ExifTiff(orientation)}});
+}
+
+QList<QRgb> Row(const QImage &image, int y) {
+    QList<QRgb> row;
+    for (int x = 0; x < image.width(); ++x)
+        row << image.pixel(x, y);
+    return row;
+}
+
+QByteArray Le(quint32 value, int bytes) {
+    QByteArray out;
+    for (int k = 0; k < bytes; ++k)
+        out.append(char((value >> (8 * k)) & 0xFF));
+    return out;
+}
+
+// One row of 32-bit pixels, as a BMP stores them.
+QByteArray Pixels32(const QList<quint32> &pixels) {
+    QByteArray row;
+    for (const quint32 p : pixels)
+        row += Le(p, 4);
+    return row;
+}
+
+// One row of 16-bit pixels, padded to 4 bytes.
+QByteArray Pixels16(const QList<quint32> &pixels) {
+    QByteArray row;
+    for (const quint32 p : pixels)
+        row += Le(p, 2);
+    return row + QByteArray(row.size() % 4, '\0');
+}
+
+BmpSpec BitFields(int infoSize, int bitCount, QList<quint32> masks, QByteArray row, int pixels) {
+    BmpSpec spec;
+    spec.size = QSize(pixels, 1);
+    spec.infoSize = infoSize;
+    spec.bitCount = bitCount;
+    spec.compression = 3;
+    spec.masks = std::move(masks);
+    spec.pixels = std::move(row);
+    return spec;
+}
+
 } // namespace
 
 class TestDecode : public QObject {
@@ -40,9 +136,21 @@ private slots:
     void gifGivesItsFirstFrame();
     void tgaOrigins_data();
     void tgaOrigins();
+    void tgaLayouts_data();
+    void tgaLayouts();
+    void bmpColours_data();
+    void bmpColours();
+    void bmpHeaderReadOnce_data();
+    void bmpHeaderReadOnce();
+    void pngTransparentColour();
+    void pngPlausibleForItsData_data();
+    void pngPlausibleForItsData();
     void exifOrientationTurnsUpright_data();
     void exifOrientationTurnsUpright();
     void scaledSizeIsExact();
+    void decodeWithin_data();
+    void decodeWithin();
+    void budgetServesInTurn();
     void allocationLimit_data();
     void allocationLimit();
     void truncatedBmpGivesNothing();
@@ -54,22 +162,28 @@ private slots:
 
 void TestDecode::readsTheFormats_data() {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("tolerance");
     const QImage picture = TwoColours(QSize(40, 30), Qt::red, Qt::blue);
-    QTest::newRow("jpeg") << ImageBytes(picture, "jpeg");
+    const int jpeg = ToleranceOf("jpeg"), exact = ToleranceOf("png");
+    QTest::newRow("jpeg") << ImageBytes(picture, "jpeg") << jpeg;
     QTest::newRow("progressive jpeg")
-        << ImageBytes(picture, "jpeg", DefaultQuality, Scan::Progressive);
-    QTest::newRow("png") << ImageBytes(picture, "png");
-    QTest::newRow("bmp") << ImageBytes(picture, "bmp");
-    QTest::newRow("tga uncompressed") << Tga(picture, false, false);
-    QTest::newRow("tga run-length") << Tga(picture, true, false);
+        << ImageBytes(picture, "jpeg", DefaultQuality, Scan::Progressive) << jpeg;
+    QTest::newRow("png") << ImageBytes(picture, "png") << exact;
+    QTest::newRow("bmp") << ImageBytes(picture, "bmp") << exact;
+    QTest::newRow("tga uncompressed") << Tga(picture, false, false) << exact;
+    QTest::newRow("tga run-length") << Tga(picture, true, false) << exact;
+    QTest::newRow("webp") << ImageBytes(picture, "webp") << ToleranceOf("webp");
+    QTest::newRow("heic") << Heif(picture, HeifCodec::Hevc) << ToleranceOf("heic");
+    QTest::newRow("avif") << Heif(picture, HeifCodec::Av1) << ToleranceOf("avif");
 }
 
 void TestDecode::readsTheFormats() {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, tolerance);
     const QImage image = DecodePicture(bytes);
     QCOMPARE(image.size(), QSize(40, 30));
-    QVERIFY(ColourNear(image.pixel(5, 15), Qt::red, tolerance::Jpeg));
-    QVERIFY(ColourNear(image.pixel(35, 15), Qt::blue, tolerance::Jpeg));
+    QVERIFY(ColourNear(image.pixel(5, 15), Qt::red, tolerance));
+    QVERIFY(ColourNear(image.pixel(35, 15), Qt::blue, tolerance));
 }
 
 void TestDecode::refusesOtherFormats_data() {
@@ -122,32 +236,260 @@ void TestDecode::tgaOrigins() {
     QCOMPARE(image.pixel(3, 0), qRgb(0, 255, 0));
 }
 
+void TestDecode::tgaLayouts_data() {
+    // 2 x 2 pictures; the pixels as they must look upright, row by row.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QRgb>>("upright");
+    const QRgb c0 = qRgb(255, 0, 0), c1 = qRgb(0, 255, 0), c2 = qRgb(0, 0, 255),
+               c3 = qRgb(255, 255, 0);
+    QByteArray stored; // c0 to c3 in the order the file holds them, as BGR
+    for (const QRgb c : {c0, c1, c2, c3})
+        stored.append(char(qBlue(c))).append(char(qGreen(c))).append(char(qRed(c)));
+    TgaSpec plain;
+    plain.size = QSize(2, 2);
+    plain.pixels = stored;
+    TgaSpec topRight = plain, bottomRight = plain;
+    topRight.descriptor = 0x30;
+    bottomRight.descriptor = 0x10;
+    QTest::newRow("top-right origin") << TgaFile(topRight) << QList<QRgb>{c1, c0, c3, c2};
+    QTest::newRow("bottom-right origin") << TgaFile(bottomRight) << QList<QRgb>{c3, c2, c1, c0};
+    TgaSpec runLength = bottomRight;
+    runLength.type = 10;
+    runLength.pixels = QByteArray(1, '\x03') + stored; // one raw packet of four
+    QTest::newRow("bottom-right origin, run-length")
+        << TgaFile(runLength) << QList<QRgb>{c3, c2, c1, c0};
+
+    TgaSpec mapped;
+    mapped.size = QSize(2, 2);
+    mapped.type = 1;
+    mapped.pixelBits = 8;
+    mapped.descriptor = 0x20;
+    mapped.mapped = true;
+    mapped.mapFirst = 2; // the map holds the colours of indices 2, 3 and 4
+    mapped.mapLength = 3;
+    mapped.map = stored.left(9);
+    mapped.pixels = QByteArray("\x02\x03\x04\x00", 4); // 0 lies before the map
+    QTest::newRow("colour map from index 2")
+        << TgaFile(mapped) << QList<QRgb>{c0, c1, c2, qRgb(0, 0, 0)};
+
+    TgaSpec unusedMap = plain;
+    unusedMap.descriptor = 0x20;
+    unusedMap.mapped = true;
+    unusedMap.mapLength = 5;
+    unusedMap.map = QByteArray(15, '\x7F');
+    QTest::newRow("true colour with an unused colour map")
+        << TgaFile(unusedMap) << QList<QRgb>{c0, c1, c2, c3};
+
+    TgaSpec sixteen = plain;
+    sixteen.pixelBits = 16;
+    sixteen.descriptor = 0x21; // one alpha bit, top-left origin
+    sixteen.pixels = Le(0xFFFF, 2) + Le(0x7C00, 2) + Le(0x83E0, 2) + Le(0x801F, 2);
+    QTest::newRow("16-bit with an alpha bit")
+        << TgaFile(sixteen)
+        << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 0, 0, 0), qRgb(0, 255, 0),
+                       qRgb(0, 0, 255)};
+
+    TgaSpec grey = plain;
+    grey.type = 3;
+    grey.pixelBits = 8;
+    grey.descriptor = 0x20;
+    grey.pixels = QByteArray("\x00\x55\xAA\xFF", 4);
+    QTest::newRow("grey") << TgaFile(grey)
+                          << QList<QRgb>{qRgb(0, 0, 0), qRgb(85, 85, 85), qRgb(170, 170, 170),
+                                         qRgb(255, 255, 255)};
+}
+
+void TestDecode::tgaLayouts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QRgb>, upright);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), QSize(2, 2));
+    QCOMPARE(Row(image, 0) + Row(image, 1), upright);
+}
+
+void TestDecode::bmpColours_data() {
+    // One row of pixels; what each must be, channels scaled from their width to 0..255.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QRgb>>("colours");
+    BmpSpec rgb555;
+    rgb555.size = QSize(3, 1);
+    rgb555.bitCount = 16;
+    rgb555.pixels = Pixels16({0x7FFF, 0x4210, 0x7C00});
+    QTest::newRow("16-bit 5-5-5") << Bmp(rgb555)
+                                  << QList<QRgb>{qRgb(255, 255, 255), qRgb(132, 132, 132),
+                                                 qRgb(255, 0, 0)};
+    QTest::newRow("16-bit 5-6-5") << Bmp(BitFields(40, 16, {0xF800, 0x07E0, 0x001F},
+                                                   Pixels16({0xFFFF, 0x8410}), 2))
+                                  << QList<QRgb>{qRgb(255, 255, 255), qRgb(132, 130, 132)};
+    QTest::newRow("10-10-10-2 in a 56-byte header")
+        << Bmp(BitFields(56, 32, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000},
+                         Pixels32({0xFFFFFFFF, 0x600003FF}), 2))
+        << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(128, 0, 255, 85)};
+    QTest::newRow("11-11-10") << Bmp(BitFields(40, 32, {0xFFE00000, 0x001FFC00, 0x000003FF},
+                                               Pixels32({0xFFE00000, 0x801FFE00}), 2))
+                              << QList<QRgb>{qRgb(255, 0, 0), qRgb(128, 255, 128)};
+    BmpSpec sevenOneEightSeven = BitFields(40, 32, {0xFE000000, 0x01000000, 0x00FF0000, 0x0000FE00},
+                                           Pixels32({0xFF00FE00, 0x80FF0000}), 2);
+    sevenOneEightSeven.compression = 6; // alpha bit fields: four masks after the header
+    QTest::newRow("7-1-8-7 with alpha")
+        << Bmp(sevenOneEightSeven) << QList<QRgb>{qRgba(255, 255, 0, 255), qRgba(129, 0, 255, 0)};
+    QTest::newRow("3-10-3") << Bmp(BitFields(40, 16, {0xE000, 0x1FF8, 0x0007},
+                                             Pixels16({0xFFFF, 0x9003}), 2))
+                            << QList<QRgb>{qRgb(255, 255, 255), qRgb(146, 128, 109)};
+    QTest::newRow("1-bit alpha") << Bmp(BitFields(56, 16, {0x7C00, 0x03E0, 0x001F, 0x8000},
+                                                  Pixels16({0xFFFF, 0x7FFF}), 2))
+                                 << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 255, 255, 0)};
+    QTest::newRow("52-byte header with its masks inside")
+        << Bmp(BitFields(52, 16, {0xF800, 0x07E0, 0x001F}, Pixels16({0xF800, 0x001F}), 2))
+        << QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    BmpSpec shortTable;
+    shortTable.size = QSize(2, 1);
+    shortTable.bitCount = 8;
+    shortTable.palette = {qRgb(10, 20, 30), qRgb(40, 50, 60)};
+    shortTable.colorsUsed = 2;
+    shortTable.pixels = QByteArray("\x01\x05\x00\x00", 4);
+    QTest::newRow("an index past the colour table")
+        << Bmp(shortTable) << QList<QRgb>{qRgb(40, 50, 60), qRgb(0, 0, 0)};
+}
+
+void TestDecode::bmpColours() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QRgb>, colours);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), QSize(int(colours.size()), 1));
+    QCOMPARE(Row(image, 0), colours);
+}
+
+void TestDecode::bmpHeaderReadOnce_data() {
+    // An OS/2 8-bit BMP (12-byte header, 3-byte colours), whose colour table starts at byte 26:
+    // where a 40-byte header would hold its compression, bytes 30 to 33 may read 1 (run-length)
+    // by chance. It must show as Qt's own reader shows it, as it does with one byte changed.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QRgb>>("colours");
+    for (const int green : {1, 2}) {
+        BmpSpec spec;
+        spec.size = QSize(2, 1);
+        spec.infoSize = 12;
+        spec.bitCount = 8;
+        spec.palette = QList<QRgb>(256, qRgb(0, 0, 0));
+        spec.palette[1] = qRgb(0x00, green, 0x40); // bytes 29 to 31: 40, green, 00
+        spec.palette[2] = qRgb(0x80, 0x00, 0x00);  // bytes 32 to 34: 00, 00, 80
+        spec.pixels = QByteArray("\x01\x02\x00\x00", 4);
+        const QByteArray bytes = Bmp(spec);
+        QCOMPARE(bytes.mid(30, 4) == QByteArray("\x01\x00\x00\x00", 4), green == 1);
+        QTest::addRow("palette bytes 30 to 33 reading %s", green == 1 ? "1" : "514")
+            << bytes << QList<QRgb>{spec.palette[1], spec.palette[2]};
+    }
+}
+
+void TestDecode::bmpHeaderReadOnce() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QRgb>, colours);
+    const QImage qt = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(Row(qt, 0), colours);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), QSize(2, 1));
+    QCOMPARE(Row(image, 0), colours);
+}
+
+void TestDecode::pngTransparentColour() {
+    // 16 bits per channel; the key matches the first pixel exactly and the second but for one
+    // level of blue, which must stay opaque.
+    QByteArray rows(1, '\0');
+    const QList<QRgba64> stored = {qRgba64(1000, 2000, 3000, 65535),
+                                   qRgba64(1000, 2000, 3001, 65535),
+                                   qRgba64(65535, 0, 32768, 65535)};
+    for (const QRgba64 c : stored)
+        for (const quint16 v : {c.red(), c.green(), c.blue()})
+            rows.append(char(v >> 8)).append(char(v & 0xFF));
+    const QByteArray key("\x03\xE8\x07\xD0\x0B\xB8", 6); // 1000, 2000, 3000
+    const QByteArray png = PngFile(QSize(3, 1), 16, 2, rows, {{"tRNS", key}});
+    const QImage image = DecodePicture(png);
+    QCOMPARE(image.size(), QSize(3, 1));
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(image.pixelColor(1, 0).rgba64(), stored[1]);
+    QCOMPARE(image.pixelColor(2, 0).rgba64(), stored[2]);
+    QCOMPARE(DecodePicture(png, QSize(99, 99)).size(), QSize(99, 99));
+}
+
+void TestDecode::pngPlausibleForItsData_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plausible");
+    // Deflate at its best: a flat picture compressed as far as zlib goes.
+    const QSize flat(3000, 3000);
+    QTest::newRow("flat, deflated at the best ratio")
+        << PngFile(flat, 8, 0, QByteArray(qsizetype(flat.height()) * (flat.width() + 1), '\0'))
+        << true;
+    // Ten rows of data behind a header claiming eight thousand.
+    const QSize claimed(8000, 8000);
+    QTest::newRow("8000 x 8000 claimed over ten rows of data")
+        << PngFile(claimed, 8, 0, QByteArray(qsizetype(10) * (claimed.width() + 1), '\0')) << false;
+}
+
+void TestDecode::pngPlausibleForItsData() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plausible);
+    QCOMPARE(ReadPngHeader(bytes).plausible(), plausible);
+    QCOMPARE(DecodePicture(bytes).isNull(), !plausible);
+}
+
 void TestDecode::exifOrientationTurnsUpright_data() {
-    // A wide picture, red on the left; how it must look once turned as its EXIF says.
+    // A wide picture in four quadrants, each a whole number of JPEG's colour blocks wide and
+    // high; where its red and blue quadrants must lie once it is turned as its orientation says.
+    QTest::addColumn<QByteArray>("format");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("redAt");
-    QTest::newRow("1, as stored") << 1 << QSize(40, 20) << QPoint(5, 10);
-    QTest::newRow("3, upside down") << 3 << QSize(40, 20) << QPoint(35, 10);
-    QTest::newRow("6, phone held upright") << 6 << QSize(20, 40) << QPoint(10, 5);
-    QTest::newRow("8, turned the other way") << 8 << QSize(20, 40) << QPoint(10, 35);
+    QTest::addColumn<QPoint>("blueAt");
+    struct Turn {
+        int orientation;
+        const char *name;
+        QSize size;
+        QPoint red, blue;
+    };
+    const Turn turns[] = {
+        {1, "as stored", {80, 40}, {20, 10}, {60, 10}},
+        {2, "mirrored", {80, 40}, {59, 10}, {19, 10}},
+        {3, "upside down", {80, 40}, {59, 29}, {19, 29}},
+        {4, "mirrored upside down", {80, 40}, {20, 29}, {60, 29}},
+        {5, "mirrored along the diagonal", {40, 80}, {10, 20}, {10, 60}},
+        {6, "phone held upright", {40, 80}, {29, 20}, {29, 60}},
+        {7, "mirrored along the other diagonal", {40, 80}, {29, 59}, {29, 19}},
+        {8, "turned the other way", {40, 80}, {10, 59}, {10, 19}},
+    };
+    const QList<QPair<QByteArray, QList<int>>> formats = {
+        {"jpeg", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"png", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"webp", {3, 6}},
+        {"heic", {5, 6}},
+        {"avif", {2, 8}},
+    };
+    for (const auto &[format, orientations] : formats)
+        for (const Turn &t : turns)
+            if (orientations.contains(t.orientation))
+                QTest::addRow("%s %d, %s", format.constData(), t.orientation, t.name)
+                    << format << t.orientation << t.size << t.red << t.blue;
 }
 
 void TestDecode::exifOrientationTurnsUpright() {
+    QFETCH(QByteArray, format);
     QFETCH(int, orientation);
     QFETCH(QSize, size);
     QFETCH(QPoint, redAt);
-    const QByteArray jpeg = ImageBytes(TwoColours(QSize(40, 20), Qt::red, Qt::blue), "jpeg");
-    const QImage image = DecodePicture(WithExifOrientation(jpeg, orientation));
+    QFETCH(QPoint, blueAt);
+    const QByteArray bytes = WithOrientation(format, Quadrants(QSize(80, 40)), orientation);
+    const QImage image = DecodePicture(bytes);
     QCOMPARE(image.size(), size);
-    QVERIFY(ColourNear(image.pixel(redAt), Qt::red, tolerance::Jpeg));
-    const QPoint mirrored(size.width() - 1 - redAt.x(), size.height() - 1 - redAt.y());
-    QVERIFY(ColourNear(image.pixel(mirrored), Qt::blue, tolerance::Jpeg));
+    const int tolerance = ToleranceOf(format);
+    QVERIFY(ColourNear(image.pixel(redAt), Qt::red, tolerance));
+    QVERIFY(ColourNear(image.pixel(blueAt), Qt::blue, tolerance));
     // Decoded straight to a size, the size is that of the upright picture.
     const QSize half = size / 2;
-    const QImage scaled = DecodePicture(WithExifOrientation(jpeg, orientation), half);
+    const QImage scaled = DecodePicture(bytes, half);
     QCOMPARE(scaled.size(), half);
-    QVERIFY(ColourNear(scaled.pixel(redAt / 2), Qt::red, tolerance::Jpeg));
+    QVERIFY(ColourNear(scaled.pixel(redAt / 2), Qt::red, qMax(tolerance, tolerance::ScaledTwice)));
+    QVERIFY(
+        ColourNear(scaled.pixel(blueAt / 2), Qt::blue, qMax(tolerance, tolerance::ScaledTwice)));
 }
 
 void TestDecode::scaledSizeIsExact() {
@@ -158,14 +500,107 @@ void TestDecode::scaledSizeIsExact() {
     QCOMPARE(DecodePicture(Gif(QSize(30, 20), {Qt::red}), QSize(99, 99)).size(), QSize(99, 99));
 }
 
+void TestDecode::decodeWithin_data() {
+    // Fitted into 260 x 260: the delivered size, the whole picture's upright size, and where the
+    // red and blue quadrants lie in what is delivered.
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("full");
+    QTest::addColumn<QPoint>("redAt");
+    QTest::addColumn<QPoint>("blueAt");
+    const QImage photo = Quadrants(QSize(1600, 1200));
+    QTest::newRow("jpeg") << QByteArray("jpeg") << ImageBytes(photo, "jpeg") << QSize(260, 195)
+                          << QSize(1600, 1200) << QPoint(65, 48) << QPoint(195, 48);
+    QTest::newRow("jpeg held upright")
+        << QByteArray("jpeg") << WithExifOrientation(ImageBytes(photo, "jpeg"), 6)
+        << QSize(195, 260) << QSize(1200, 1600) << QPoint(146, 65) << QPoint(146, 195);
+    QTest::newRow("progressive jpeg")
+        << QByteArray("jpeg") << ImageBytes(photo, "jpeg", DefaultQuality, Scan::Progressive)
+        << QSize(260, 195) << QSize(1600, 1200) << QPoint(65, 48) << QPoint(195, 48);
+    QTest::newRow("heic") << QByteArray("heic") << Heif(Quadrants(QSize(640, 480)), HeifCodec::Hevc)
+                          << QSize(260, 195) << QSize(640, 480) << QPoint(65, 48)
+                          << QPoint(195, 48);
+    QTest::newRow("small png, never enlarged")
+        << QByteArray("png") << ImageBytes(Quadrants(QSize(100, 50)), "png") << QSize(100, 50)
+        << QSize(100, 50) << QPoint(25, 12) << QPoint(75, 12);
+}
+
+void TestDecode::decodeWithin() {
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QSize, full);
+    QFETCH(QPoint, redAt);
+    QFETCH(QPoint, blueAt);
+    QSize fullSize;
+    const QImage image = DecodePictureWithin(bytes, QSize(260, 260), &fullSize);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(fullSize, full);
+    // Scaled once by the reader, away from any edge.
+    const int tolerance = qMax(ToleranceOf(format), tolerance::ScaledTwice);
+    QVERIFY(ColourNear(image.pixel(redAt), Qt::red, tolerance));
+    QVERIFY(ColourNear(image.pixel(blueAt), Qt::blue, tolerance));
+    QVERIFY(DecodePictureWithin(bytes, QSize(0, 260), &fullSize).isNull());
+    QVERIFY(!fullSize.isValid());
+    QVERIFY(DecodePictureWithin(bytes.left(bytes.size() / 2), QSize(260, 260)).isNull());
+}
+
+void TestDecode::budgetServesInTurn() {
+    using namespace std::chrono_literals;
+    DecodeBudget budget(100);
+    // Eight decodes of 40 at once: never more than two hold memory at the same time.
+    std::atomic<int> holding{0}, most{0};
+    std::vector<std::thread> decodes;
+    for (int k = 0; k < 8; ++k)
+        decodes.emplace_back([&] {
+            const DecodeBudget::Reservation reservation(budget, 40);
+            const int now = ++holding;
+            for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(2ms);
+            --holding;
+        });
+    for (std::thread &decode : decodes)
+        decode.join();
+    QVERIFY(most >= 1 && most <= 2);
+    QCOMPARE(budget.inUse(), 0);
+
+    // Larger than the whole budget: runs alone. Served in turn: a small one that would fit
+    // waits behind a large one that does not.
+    std::atomic<int> served{0};
+    const auto reserve = [&](qint64 bytes) {
+        return std::async(std::launch::async, [&, bytes] {
+            const DecodeBudget::Reservation reservation(budget, bytes);
+            return ++served;
+        });
+    };
+    auto large = std::make_unique<DecodeBudget::Reservation>(budget, 150);
+    QCOMPARE(budget.inUse(), 150);
+    std::future<int> second = reserve(60);
+    QCOMPARE(second.wait_for(100ms), std::future_status::timeout);
+    large.reset();
+    QCOMPARE(second.get(), 1);
+    auto held = std::make_unique<DecodeBudget::Reservation>(budget, 60);
+    std::future<int> big = reserve(60);
+    QCOMPARE(big.wait_for(100ms), std::future_status::timeout);
+    std::future<int> small = reserve(10); // would fit beside the 60 held, but comes later
+    QCOMPARE(small.wait_for(100ms), std::future_status::timeout);
+    held.reset();
+    QCOMPARE(big.get(), 2);
+    QCOMPARE(small.get(), 3);
+    QCOMPARE(budget.inUse(), 0);
+}
+
 void TestDecode::allocationLimit_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QSize>("admitted"); // invalid: refused
     const QByteArray jpeg = ImageBytes(TwoColours(QSize(64, 48), Qt::red, Qt::blue), "jpeg");
-    QTest::newRow("54-megapixel photo")
-        << WithJpegSize(jpeg, QSize(9000, 6000)) << QSize(9000, 6000);
+    QTest::newRow("54-megapixel photo") << FlatJpeg(QSize(9000, 6000), 1) << QSize(9000, 6000);
+    QTest::newRow("64 x 48 data claiming 9000 x 6000")
+        << WithJpegSize(jpeg, QSize(9000, 6000)) << QSize();
     QTest::newRow("jpeg 65000 x 65000") << WithJpegSize(jpeg, QSize(65000, 65000)) << QSize();
-    QTest::newRow("png 100000 x 100000") << PngHeader(QSize(100000, 100000)) << QSize();
+    QTest::newRow("png 100000 x 100000") << fixtures::PngHeader(QSize(100000, 100000)) << QSize();
     QByteArray gif = Gif(QSize(1, 1), {Qt::red});
     gif.replace(6, 4, QByteArray(4, char(0xFF))); // a 65535 x 65535 screen around a 1 x 1 frame
     QTest::newRow("gif 65535 x 65535") << gif << QSize();
@@ -220,7 +655,7 @@ void TestDecode::jpegScanCount() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, low);
     QFETCH(int, high);
-    const int scans = CountJpegScans(bytes, MaxJpegScans);
+    const int scans = ReadJpegInfo(bytes, MaxJpegScans).scans;
     QVERIFY2(scans >= low && scans <= high, qPrintable(QString::number(scans)));
 }
 
@@ -228,7 +663,7 @@ void TestDecode::manyScanJpegRefused() {
     const QImage picture = TwoColours(QSize(64, 64), Qt::red, Qt::blue);
     const QByteArray progressive = ImageBytes(picture, "jpeg", DefaultQuality, Scan::Progressive);
     const QByteArray hostile = WithRepeatedLastScan(progressive, 3000);
-    QCOMPARE(CountJpegScans(hostile, MaxJpegScans), MaxJpegScans + 1);
+    QCOMPARE(ReadJpegInfo(hostile, MaxJpegScans).scans, MaxJpegScans + 1);
     QVERIFY(!QImage::fromData(hostile).isNull()); // Qt alone would spend its time on it
     QVERIFY(DecodePicture(hostile).isNull());
     QVERIFY(!DecodePicture(WithRepeatedLastScan(progressive, 100)).isNull());

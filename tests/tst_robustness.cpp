@@ -20,6 +20,7 @@
 #include "support/programrun.h"
 #include "ui/mainwindow.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFileDialog>
 #include <QLoggingCategory>
@@ -78,6 +79,40 @@ QImage DecodeTwice(const QByteArray &bytes, QSize scaled, bool *same) {
     const QImage second = DecodePicture(bytes, scaled);
     *same = first == second;
     return first;
+}
+
+// Every file decoded, whole and as a 99 x 99 icon, by the decoder in a process of its own whose
+// heap hands out memory filled with the byte (glibc's MALLOC_PERTURB_, or AddressSanitizer's
+// fill in a sanitizer build): two, in the order decoded, per file.
+QList<QImage> DecodedOnFilledHeap(const QStringList &files, int fill) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("decoded"));
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    support::Launch launch;
+    launch.environment = {
+        {QStringLiteral("MALLOC_PERTURB_"), QString::number(fill)},
+        {QStringLiteral("ASAN_OPTIONS"),
+         asan + (asan.isEmpty() ? "" : ":") +
+             QStringLiteral("malloc_fill_byte=%1:max_malloc_fill_size=%2").arg(fill).arg(INT_MAX)}};
+    launch.timeLimitMs = 240000;
+    if (!support::RunProgram(QStringLiteral(DECODE_PROBE), QStringList{output} + files, launch)
+             .succeeded())
+        return {};
+    QFile in(output);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream stream(&in);
+    QList<QImage> images;
+    while (!stream.atEnd()) {
+        qint32 format = 0, width = 0, height = 0;
+        stream >> format >> width >> height;
+        QImage image(width, height, QImage::Format(format));
+        const qsizetype rowBytes = (qsizetype(width) * image.depth() + 7) / 8;
+        for (int y = 0; y < height; ++y)
+            stream.readRawData(reinterpret_cast<char *>(image.scanLine(y)), int(rowBytes));
+        images << (width > 0 ? image : QImage());
+    }
+    return images;
 }
 
 // What an export of the canvas writes, as pixels.
@@ -180,6 +215,7 @@ private:
     QString catalogueFolder() const { return run.path() + QStringLiteral("/images"); }
 
     QList<Case> corpus;
+    QList<QImage> onHeapFilledOnce, onHeapFilledOtherwise; // two per case: whole, icon
     QTemporaryDir run;
     QTemporaryDir photos;
 };
@@ -194,6 +230,13 @@ void TestRobustness::initTestCase() {
     QVERIFY(badpictures::WriteCorpus(corpus, photos.path(), PhotoName));
     SetRunDirectory(run.path());
     InitPictureStore();
+    QStringList files;
+    for (int k = 0; k < corpus.size(); ++k)
+        files << photos.path() + u'/' + PhotoName(k + 1);
+    onHeapFilledOnce = DecodedOnFilledHeap(files, 0x5A);
+    onHeapFilledOtherwise = DecodedOnFilledHeap(files, 0xC3);
+    QCOMPARE(onHeapFilledOnce.size(), 2 * corpus.size());
+    QCOMPARE(onHeapFilledOtherwise.size(), 2 * corpus.size());
 }
 
 void TestRobustness::cleanupTestCase() {
@@ -211,13 +254,20 @@ void TestRobustness::decode_data() {
 }
 
 // The decoder itself: the expected result at full size, a scaled decode that is the picture's
-// size or nothing, and the same pixels however the heap was left.
+// size or nothing, and the same pixels however the heap was left, in this process and in fresh
+// ones whose heaps hand out memory filled with different bytes.
 void TestRobustness::decode() {
     QFETCH(int, index);
     const Case &c = corpus[index];
     bool same = false;
     const QImage full = DecodeTwice(c.bytes, QSize(), &same);
     QVERIFY2(same, "pixels that the bytes did not supply");
+    for (const int k : {2 * index, 2 * index + 1}) {
+        QVERIFY2(onHeapFilledOnce[k] == onHeapFilledOtherwise[k],
+                 "pixels that the bytes did not supply, on a filled heap");
+        const QImage here = DecodePicture(c.bytes, k % 2 ? QSize(99, 99) : QSize());
+        QVERIFY(onHeapFilledOnce[k] == here);
+    }
     QVERIFY2(Matches(full, c), qPrintable(QStringLiteral("decoded to %1 x %2, null %3")
                                               .arg(full.width())
                                               .arg(full.height())

@@ -22,6 +22,9 @@ inline constexpr int ScaledTwice = 3;
 // A flat colour, away from any edge, through a JPEG and back: quantisation moves it by up to two
 // levels here; the rest is room for another build of the codec.
 inline constexpr int Jpeg = 4;
+// The same through WebP, HEIC or AVIF at the quality the tests encode with: two levels here; the
+// rest is room for another build of the codecs.
+inline constexpr int PhotoCodec = 6;
 } // namespace tolerance
 
 // Whether every channel of the pixel, alpha included, lies within the tolerance of the colour.

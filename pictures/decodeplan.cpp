@@ -1,0 +1,157 @@
+#include "pictures/decodeplan.h"
+
+#include "pictures/decode.h"
+
+#include <QtMath>
+
+namespace {
+
+constexpr qint64 AllocationLimitBytes = qint64(DecodeAllocationLimitMiB) * 1024 * 1024;
+
+qint64 Area(QSize size) {
+    return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0);
+}
+
+// Counted at 32 bits per pixel, as the readers' own limit counts.
+bool WithinLimit(QSize size) {
+    return Area(size) * 4 <= AllocationLimitBytes;
+}
+
+bool Admit(const JpegInfo &h, const QByteArray &bytes) {
+    return h.valid && h.reachedEnd && h.scans <= MaxJpegScans && h.plausible(bytes.size()) &&
+           WithinLimit(h.size);
+}
+
+bool Admit(const PngHeader &h, const QByteArray &) {
+    return h.valid && h.plausible() && WithinLimit(h.size);
+}
+
+// The screen is filled around the first frame without any data: no larger than the frame's
+// data could have filled as the frame.
+bool Admit(const GifHeader &h, const QByteArray &) {
+    const qint64 frameArea = Area(h.frame.size());
+    return h.complete() && Area(h.screen) <= qMax(frameArea, h.mostPixels()) &&
+           WithinLimit(h.screen) && WithinLimit(h.frame.size()) &&
+           WithinLimit(QSize(h.frame.left() + h.frame.width(), h.frame.top() + h.frame.height()));
+}
+
+bool Admit(const BmpHeader &h, const QByteArray &) {
+    return h.valid && h.complete && WithinLimit(h.size);
+}
+
+bool Admit(const WebpHeader &h, const QByteArray &) {
+    return h.valid && h.complete && WithinLimit(h.size);
+}
+
+bool Admit(const HeifFile &h, const QByteArray &) {
+    return h.valid() && WithinLimit(h.size());
+}
+
+bool Admit(const TgaHeader &h, const QByteArray &) {
+    return h.valid && h.complete && WithinLimit(h.size);
+}
+
+template <typename Header>
+void Fill(DecodePlan &plan, PictureKind kind, Header header, QSize size, const QByteArray &bytes) {
+    plan.kind = kind;
+    plan.admitted = Admit(header, bytes);
+    plan.storedSize = size;
+    plan.header = std::move(header);
+}
+
+// The size libjpeg decodes to when asked for `output`: a scale of n/8 that still covers it.
+QSize JpegDctSize(QSize full, QSize output) {
+    if (output.isEmpty() || full.isEmpty())
+        return full;
+    const double f =
+        qMin(double(full.width()) / output.width(), double(full.height()) / output.height());
+    const int eighths = qBound(1, qCeil(8 / f), 8);
+    return QSize((full.width() * eighths + 7) / 8, (full.height() * eighths + 7) / 8);
+}
+
+} // namespace
+
+DecodePlan PlanDecode(const QByteArray &bytes) {
+    DecodePlan plan;
+    switch (DetectPictureKind(bytes)) {
+    case PictureKind::None:
+        break;
+    case PictureKind::Jpeg: {
+        JpegInfo h = ReadJpegInfo(bytes, MaxJpegScans);
+        const QSize size = h.size;
+        Fill(plan, PictureKind::Jpeg, std::move(h), size, bytes);
+        break;
+    }
+    case PictureKind::Png: {
+        PngHeader h = ReadPngHeader(bytes);
+        const QSize size = h.size;
+        Fill(plan, PictureKind::Png, std::move(h), size, bytes);
+        break;
+    }
+    case PictureKind::Gif: {
+        GifHeader h = ReadGifHeader(bytes);
+        // An empty screen is taken to be as large as the frame reaches.
+        const QSize size = h.screen.isEmpty() ? QSize(h.frame.left() + h.frame.width(),
+                                                      h.frame.top() + h.frame.height())
+                                              : h.screen;
+        Fill(plan, PictureKind::Gif, std::move(h), size, bytes);
+        break;
+    }
+    case PictureKind::Bmp: {
+        BmpHeader h = ReadBmpHeader(bytes);
+        const QSize size = h.size;
+        Fill(plan, PictureKind::Bmp, std::move(h), size, bytes);
+        break;
+    }
+    case PictureKind::Webp: {
+        WebpHeader h = ReadWebpHeader(bytes);
+        const QSize size = h.size;
+        Fill(plan, PictureKind::Webp, std::move(h), size, bytes);
+        break;
+    }
+    case PictureKind::Heif: {
+        HeifFile h(bytes);
+        const QSize size = h.size();
+        Fill(plan, PictureKind::Heif, std::move(h), size, bytes);
+        break;
+    }
+    case PictureKind::Tga: {
+        TgaHeader h = ReadTgaHeader(bytes);
+        const QSize size = h.size;
+        Fill(plan, PictureKind::Tga, std::move(h), size, bytes);
+        break;
+    }
+    }
+    return plan;
+}
+
+qint64 EstimatedPeakBytes(const DecodePlan &plan, qint64 fileBytes, QSize output) {
+    const qint64 full = Area(plan.storedSize) * 4;
+    const qint64 scaled =
+        output == plan.storedSize || output == plan.storedSize.transposed() ? 0 : Area(output) * 4;
+    switch (plan.kind) {
+    case PictureKind::Jpeg: {
+        const auto &h = std::get<JpegInfo>(plan.header);
+        // A file of several scans keeps every coefficient at full size until the last scan.
+        const qint64 coefficients = h.progressive || h.scans > 1 ? h.coefficientBytes() : 0;
+        return Area(JpegDctSize(h.size, output)) * 4 + scaled + coefficients;
+    }
+    case PictureKind::Png: {
+        const auto &h = std::get<PngHeader>(plan.header);
+        const qint64 decoded = h.bitDepth == 16 ? full * 2 : full;
+        // The colour key works on a copy of the file and a converted copy of the picture.
+        return decoded + scaled + (h.needsColourKey() ? fileBytes + decoded : 0);
+    }
+    case PictureKind::Gif:
+    case PictureKind::Webp:
+        return full * 2 + scaled; // the picture and the reader's canvas or working copy
+    case PictureKind::Heif:
+        return Area(plan.storedSize) * 11 + scaled; // planes of up to 16 bits, RGBA, the copy
+    case PictureKind::Bmp:
+    case PictureKind::Tga:
+        return full + scaled;
+    case PictureKind::None:
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+
+struct heif_context;
+struct heif_image_handle;
+
+// A HEIF (HEIC) or AVIF file opened through libheif: its primary picture, whose size is read
+// once and consulted by every check before the decode. libheif turns the picture as its
+// rotation and mirror boxes say, so size() and decode() are upright. The bytes must outlive it.
+class HeifFile {
+public:
+    explicit HeifFile(const QByteArray &bytes);
+
+    bool valid() const { return handle != nullptr; }
+    QSize size() const { return pictureSize; }
+    bool hasAlpha() const { return alpha; }
+    // The whole picture, or a null image when the file is damaged or cut: strict decoding
+    // refuses what a lenient one would show in part.
+    QImage decode() const;
+
+private:
+    std::shared_ptr<heif_context> context;
+    std::shared_ptr<const heif_image_handle> handle;
+    QSize pictureSize;
+    bool alpha = false;
+};
