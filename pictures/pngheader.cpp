@@ -3,6 +3,8 @@
 #include "pictures/bytereader.h"
 #include "pictures/orientation.h"
 
+#include <limits>
+
 namespace {
 
 constexpr qint64 SignatureBytes = 8;
@@ -28,8 +30,11 @@ int Channels(int colourType) {
 } // namespace
 
 qint64 PngHeader::rawBytes() const {
-    const qint64 rowBits = qint64(size.width()) * Channels(colourType) * bitDepth;
-    return qint64(size.height()) * (1 + (rowBits + 7) / 8);
+    const qint64 rowBytes = 1 + (qint64(size.width()) * Channels(colourType) * bitDepth + 7) / 8;
+    // Up to 2^31 rows of up to 2^34 bytes: more than any count of bytes can say.
+    return rowBytes > std::numeric_limits<qint64>::max() / qMax(size.height(), 1)
+               ? std::numeric_limits<qint64>::max()
+               : qint64(size.height()) * rowBytes;
 }
 
 PngHeader ReadPngHeader(const QByteArray &bytes) {
@@ -53,7 +58,10 @@ PngHeader ReadPngHeader(const QByteArray &bytes) {
             h.colourType = int(ihdr.u8());
             ihdr.skip(2);
             h.interlaced = ihdr.u8() == 1;
-            if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+            const bool depthFits = h.bitDepth == 1 || h.bitDepth == 2 || h.bitDepth == 4 ||
+                                   h.bitDepth == 8 || h.bitDepth == 16;
+            if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF ||
+                !depthFits)
                 return h;
             h.size = QSize(int(width), int(height));
             h.valid = true;

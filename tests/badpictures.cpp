@@ -340,6 +340,9 @@ QList<Case> Corpus() {
            << Nothing("16000 x 16000 png", FlatPng(QSize(16000, 16000)))
            << Nothing("16000 x 16000 cmyk jpeg", CmykJpeg(QSize(16000, 16000)))
            << Nothing("png claiming 100000 x 100000", PngHeader(QSize(100000, 100000)))
+           // Found by fuzz_decode: the inflated size of its rows overflows 64 bits.
+           << Nothing("png claiming 1912602624 x 1073741824",
+                      PngHeader(QSize(1912602624, 1073741824)))
            << Nothing("bmp claiming 100000 x 100000", BmpHeader(100000, 100000))
            << Nothing("bmp with the most negative height", BmpHeader(64, INT_MIN))
            << Nothing("bmp with a huge height", BmpHeader(64, INT_MAX))
