@@ -13,7 +13,10 @@ build_type="${CHANYINGFANG_BUILD_TYPE:-RelWithDebInfo}"
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgif-dev libjpeg62-turbo-dev libxcb1-dev libheif-dev qt6-image-formats-plugins
+  libgif-dev libjpeg62-turbo-dev libxcb1-dev qt6-image-formats-plugins
+  # HEIC/HEIF and AVIF: Debian 12's libheif1 has its codecs linked in (libde265 for HEVC, dav1d
+  # and aom for AV1, x265 and aom for the tests' encoding), so no plugin package is needed.
+  libheif-dev
   fonts-noto-cjk qt6-translations-l10n
 )
 read -ra extra_packages <<<"${CHANYINGFANG_EXTRA_PACKAGES:-}"

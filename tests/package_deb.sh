@@ -21,7 +21,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = chanyingfang ] || fail "package name '$(field Package)'"
 [ "$(field Version)" = "$version" ] || fail "version '$(field Version)'"
 depends="$(field Depends)"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libc6 qt6-qpa-plugins fonts-noto-cjk; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libheif1 libc6 qt6-qpa-plugins \
+  qt6-image-formats-plugins fonts-noto-cjk; do
   grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 grep -q fcitx5-frontend-qt6 <<<"$(field Suggests) $(field Recommends)" ||
