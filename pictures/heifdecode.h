@@ -28,4 +28,5 @@ private:
     std::shared_ptr<const heif_image_handle> handle;
     QSize pictureSize;
     bool alpha = false;
+    bool av1 = false; // by its brands, an AVIF file
 };
