@@ -1,7 +1,5 @@
 #include "pictures/picturekind.h"
 
-#include "pictures/tgaheader.h"
-
 #include <QByteArrayView>
 
 namespace {
@@ -44,7 +42,5 @@ PictureKind DetectPictureKind(const QByteArray &bytes) {
         return PictureKind::Webp;
     if (IsHeif(bytes))
         return PictureKind::Heif;
-    if (ReadTgaHeader(bytes).valid)
-        return PictureKind::Tga;
-    return PictureKind::None;
+    return bytes.isEmpty() ? PictureKind::None : PictureKind::Tga;
 }

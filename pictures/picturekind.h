@@ -6,6 +6,6 @@
 // is called and whichever image plugins are installed.
 enum class PictureKind { None, Jpeg, Png, Gif, Bmp, Webp, Heif, Tga };
 
-// TGA has no signature: it is what is left when no other format's opening bytes match and its
-// header reads as a TGA header (see tgaheader.h).
+// TGA has no signature: any bytes that match no other format's opening bytes are taken to be a
+// TGA, which its header reader then accepts or refuses (tgaheader.h). None for no bytes at all.
 PictureKind DetectPictureKind(const QByteArray &bytes);

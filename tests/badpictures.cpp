@@ -348,6 +348,10 @@ QList<Case> Corpus() {
            << Nothing("bmp with a huge height", BmpHeader(64, INT_MAX))
            << Nothing("jpeg claiming 60000 x 60000", WithJpegSize(bases[0].bytes, {60000, 60000}))
            << Nothing("tga claiming 65535 x 65535", TgaHeader(QSize(65535, 65535)))
+           << Nothing("webp claiming 16383 x 16383",
+                      WithWebpCanvas(ImageBytes(photo, "webp"), {16383, 16383}))
+           << Nothing("heic claiming 30000 x 30000",
+                      WithHeifSize(Heif(photo, HeifCodec::Hevc), {30000, 30000}))
            << Nothing("gif with a 65535 x 65535 screen",
                       WithGifScreen(Gif(size, {Qt::red}), {65535, 65535}))
            << Nothing("progressive jpeg of 5000 scans", WithRepeatedLastScan(bases[1].bytes, 5000));

@@ -427,27 +427,51 @@ QByteArray WithGifSize(const QByteArray &gif, QSize size) {
     return out;
 }
 
-QByteArray WithWebpExif(const QByteArray &webp, int orientation) {
-    // A simple file (RIFF, WEBP, one VP8 chunk) made extended: a VP8X chunk that announces
-    // EXIF, the picture's chunk, then the EXIF chunk.
-    const QSize size = QImage::fromData(webp, "webp").size();
+namespace {
+
+// A simple WebP (RIFF, WEBP, one VP8 chunk) made extended: a VP8X chunk with the canvas size,
+// the picture's chunk, then an EXIF chunk when there is EXIF data.
+QByteArray ExtendedWebp(const QByteArray &webp, QSize canvas, const QByteArray &tiff) {
     QByteArray extended("VP8X", 4);
     Le32(extended, 10);
-    extended.append(char(0x08)).append(QByteArray(3, '\0'));
-    for (const int side : {size.width() - 1, size.height() - 1}) {
+    extended.append(char(tiff.isEmpty() ? 0x00 : 0x08)).append(QByteArray(3, '\0'));
+    for (const int side : {canvas.width() - 1, canvas.height() - 1}) {
         Le16(extended, side & 0xFFFF);
         extended.append(char(side >> 16));
     }
-    const QByteArray tiff = ExifTiff(orientation);
-    QByteArray exif("EXIF", 4);
-    Le32(exif, quint32(tiff.size()));
-    exif.append(tiff);
-    if (tiff.size() % 2)
-        exif.append('\0');
+    QByteArray exif;
+    if (!tiff.isEmpty()) {
+        exif = QByteArray("EXIF", 4);
+        Le32(exif, quint32(tiff.size()));
+        exif.append(tiff);
+        if (tiff.size() % 2)
+            exif.append('\0');
+    }
     const QByteArray body = QByteArray("WEBP", 4) + extended + webp.mid(12) + exif;
     QByteArray out("RIFF", 4);
     Le32(out, quint32(body.size()));
     return out + body;
+}
+
+} // namespace
+
+QByteArray WithWebpExif(const QByteArray &webp, int orientation) {
+    return ExtendedWebp(webp, QImage::fromData(webp, "webp").size(), ExifTiff(orientation));
+}
+
+QByteArray WithWebpCanvas(const QByteArray &webp, QSize canvas) {
+    return ExtendedWebp(webp, canvas, {});
+}
+
+QByteArray WithHeifSize(const QByteArray &heif, QSize size) {
+    QByteArray out = heif;
+    // Every item's: a picture may be a grid of tiles, each with its own.
+    for (qsizetype ispe = out.indexOf("ispe"); ispe >= 0 && ispe + 16 <= out.size();
+         ispe = out.indexOf("ispe", ispe + 4)) { // then version and flags, width, height
+        qToBigEndian<quint32>(quint32(size.width()), out.data() + ispe + 8);
+        qToBigEndian<quint32>(quint32(size.height()), out.data() + ispe + 12);
+    }
+    return out;
 }
 
 } // namespace fixtures

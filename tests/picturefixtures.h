@@ -97,7 +97,11 @@ QByteArray WithGifCodeSize(const QByteArray &gif, int codeSize);
 QByteArray WithGifSize(const QByteArray &gif, QSize size);
 
 // A WebP as Qt writes it (one VP8 chunk) turned into the extended format with an EXIF chunk
-// carrying the orientation.
+// carrying the orientation, or with a canvas of another size.
 QByteArray WithWebpExif(const QByteArray &webp, int orientation);
+QByteArray WithWebpCanvas(const QByteArray &webp, QSize canvas);
+
+// A HEIF file whose size properties (ispe) claim the size.
+QByteArray WithHeifSize(const QByteArray &heif, QSize size);
 
 } // namespace fixtures
