@@ -1,43 +1,13 @@
 // Start-up to the first painted frame of the main window, against a bare Qt window, each the
 // median of repeated runs of a fresh process. Also the peak memory of each.
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 
 #include "benchtable.h"
+#include "proberun.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-struct Run {
-    double ms = 0;
-    long peakKiB = 0;
-};
-
-Run runOnce(const QString &program) {
-    QProcess process;
-    process.setProgram(program);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer timer;
-    timer.start();
-    process.start();
-    Run run;
-    while (process.waitForReadyRead(10000)) {
-        const QByteArray line = process.readAll();
-        if (line.startsWith("painted")) {
-            run.ms = double(timer.nsecsElapsed()) / 1e6;
-            run.peakKiB = line.mid(8).trimmed().toLong();
-            break;
-        }
-    }
-    process.waitForFinished(10000);
-    return run;
-}
-
-} // namespace
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
@@ -50,11 +20,11 @@ int main(int argc, char **argv) {
 
     std::vector<double> ours, bare;
     std::vector<long> oursMem, bareMem;
-    runOnce(dir + "/startup_probe"); // warm the file cache for both
-    runOnce(dir + "/bare_window");
+    RunProbe(dir + "/startup_probe"); // warm the file cache for both
+    RunProbe(dir + "/bare_window");
     for (int i = 0; i < runs; ++i) {
-        const Run a = runOnce(dir + "/startup_probe");
-        const Run b = runOnce(dir + "/bare_window");
+        const ProbeRun a = RunProbe(dir + "/startup_probe");
+        const ProbeRun b = RunProbe(dir + "/bare_window");
         ours.push_back(a.ms);
         bare.push_back(b.ms);
         oursMem.push_back(a.peakKiB);
