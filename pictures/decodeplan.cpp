@@ -51,12 +51,30 @@ bool Admit(const TgaHeader &h, const QByteArray &) {
     return h.valid && h.complete && WithinLimit(h.size);
 }
 
+// The picture's size as stored, which the estimates of memory count.
+template <typename Header> QSize StoredSize(const Header &h) {
+    return h.size;
+}
+
+QSize StoredSize(const HeifFile &h) {
+    return h.size();
+}
+
+// An empty screen is taken to be as large as the frame reaches.
+QSize StoredSize(const GifHeader &h) {
+    return h.screen.isEmpty()
+               ? QSize(h.frame.left() + h.frame.width(), h.frame.top() + h.frame.height())
+               : h.screen;
+}
+
 template <typename Header>
-void Fill(DecodePlan &plan, PictureKind kind, Header header, QSize size, const QByteArray &bytes) {
+DecodePlan Planned(PictureKind kind, Header header, const QByteArray &bytes) {
+    DecodePlan plan;
     plan.kind = kind;
     plan.admitted = Admit(header, bytes);
-    plan.storedSize = size;
+    plan.storedSize = StoredSize(header);
     plan.header = std::move(header);
+    return plan;
 }
 
 // The size libjpeg decodes to when asked for `output`: a scale of n/8 that still covers it.
@@ -72,57 +90,25 @@ QSize JpegDctSize(QSize full, QSize output) {
 } // namespace
 
 DecodePlan PlanDecode(const QByteArray &bytes) {
-    DecodePlan plan;
-    switch (DetectPictureKind(bytes)) {
+    switch (const PictureKind kind = DetectPictureKind(bytes)) {
     case PictureKind::None:
         break;
-    case PictureKind::Jpeg: {
-        JpegInfo h = ReadJpegInfo(bytes, MaxJpegScans);
-        const QSize size = h.size;
-        Fill(plan, PictureKind::Jpeg, std::move(h), size, bytes);
-        break;
+    case PictureKind::Jpeg:
+        return Planned(kind, ReadJpegInfo(bytes, MaxJpegScans), bytes);
+    case PictureKind::Png:
+        return Planned(kind, ReadPngHeader(bytes), bytes);
+    case PictureKind::Gif:
+        return Planned(kind, ReadGifHeader(bytes), bytes);
+    case PictureKind::Bmp:
+        return Planned(kind, ReadBmpHeader(bytes), bytes);
+    case PictureKind::Webp:
+        return Planned(kind, ReadWebpHeader(bytes), bytes);
+    case PictureKind::Heif:
+        return Planned(kind, HeifFile(bytes), bytes);
+    case PictureKind::Tga:
+        return Planned(kind, ReadTgaHeader(bytes), bytes);
     }
-    case PictureKind::Png: {
-        PngHeader h = ReadPngHeader(bytes);
-        const QSize size = h.size;
-        Fill(plan, PictureKind::Png, std::move(h), size, bytes);
-        break;
-    }
-    case PictureKind::Gif: {
-        GifHeader h = ReadGifHeader(bytes);
-        // An empty screen is taken to be as large as the frame reaches.
-        const QSize size = h.screen.isEmpty() ? QSize(h.frame.left() + h.frame.width(),
-                                                      h.frame.top() + h.frame.height())
-                                              : h.screen;
-        Fill(plan, PictureKind::Gif, std::move(h), size, bytes);
-        break;
-    }
-    case PictureKind::Bmp: {
-        BmpHeader h = ReadBmpHeader(bytes);
-        const QSize size = h.size;
-        Fill(plan, PictureKind::Bmp, std::move(h), size, bytes);
-        break;
-    }
-    case PictureKind::Webp: {
-        WebpHeader h = ReadWebpHeader(bytes);
-        const QSize size = h.size;
-        Fill(plan, PictureKind::Webp, std::move(h), size, bytes);
-        break;
-    }
-    case PictureKind::Heif: {
-        HeifFile h(bytes);
-        const QSize size = h.size();
-        Fill(plan, PictureKind::Heif, std::move(h), size, bytes);
-        break;
-    }
-    case PictureKind::Tga: {
-        TgaHeader h = ReadTgaHeader(bytes);
-        const QSize size = h.size;
-        Fill(plan, PictureKind::Tga, std::move(h), size, bytes);
-        break;
-    }
-    }
-    return plan;
+    return {};
 }
 
 qint64 EstimatedPeakBytes(const DecodePlan &plan, qint64 fileBytes, QSize output) {
