@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <new>
 #include <optional>
 
 namespace {
@@ -136,9 +137,7 @@ QImage ReadOwn(Job &job) {
     }
 }
 
-QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
-    if (fullSize)
-        *fullSize = QSize();
+QImage DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
     if (bytes.isEmpty())
         return {};
     const DecodePlan plan = PlanDecode(bytes);
@@ -153,6 +152,20 @@ QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSiz
     if (image.size() != job.delivered())
         image = image.scaled(job.delivered(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
+}
+
+// A picture too big for the memory at hand is refused like any undecodable one: the readers'
+// own buffers and ours (a file's copy, a colour table) may throw where QImage only gives null.
+QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+    if (fullSize)
+        *fullSize = QSize();
+    try {
+        return DecodeOrThrow(bytes, exact, within, fullSize);
+    } catch (const std::bad_alloc &) {
+        if (fullSize)
+            *fullSize = QSize();
+        return {};
+    }
 }
 
 } // namespace

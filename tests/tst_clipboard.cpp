@@ -6,6 +6,7 @@
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/export.h"
+#include "heiffixtures.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
@@ -34,6 +35,8 @@
 
 #include <functional>
 
+using fixtures::Heif;
+using fixtures::HeifCodec;
 using fixtures::TwoColours;
 
 namespace {
@@ -109,6 +112,10 @@ void offeredPhotos() {
         << encoded("image/png", "no picture") << Outcome::Empty;
     QTest::newRow("file url") << urls({"red.png"}) << Outcome::Red;
     QTest::newRow("camera file name") << urls({"IMG_0001.JPG"}) << Outcome::Red;
+    QTest::newRow("phone file name") << urls({"IMG_0002.HEIC"}) << Outcome::Red;
+    QTest::newRow("webp file") << urls({"red.webp"}) << Outcome::Red;
+    QTest::newRow("avif bytes") << encoded("image/avif", Heif(solid(Qt::blue), HeifCodec::Av1))
+                                << Outcome::Blue;
     QTest::newRow("several files: the first picture")
         << urls({"notes.txt", "folder", "green.png", "blue.png"}) << Outcome::Green;
     QTest::newRow("text path") << MimeMaker([](const QDir &folder) {
@@ -261,6 +268,8 @@ private slots:
         for (const auto &[name, bytes] :
              {std::pair{"red.png", red},
               {"IMG_0001.JPG", support::ImageBytes(solid(Qt::red), "jpeg")},
+              {"IMG_0002.HEIC", Heif(solid(Qt::red), HeifCodec::Hevc)},
+              {"red.webp", support::ImageBytes(solid(Qt::red), "webp")},
               {"green.png", support::ImageBytes(solid(Qt::green), "png")},
               {"blue.png", support::ImageBytes(solid(Qt::blue), "png")},
               {"notes.txt", QByteArray("notes")}}) {
