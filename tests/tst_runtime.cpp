@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <new>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,6 +38,10 @@ private slots:
     void runDirectoryHasNoTrailingSeparator();
     void parallelWorkRunsEachIndexOnce();
     void parallelFailureReachesTheCaller();
+    void parallelWorkWithoutThreadsRunsOnTheCaller();
+    void pendingValue_data();
+    void pendingValue();
+    void pendingWorkNobodyTakesIsSkipped();
 
 private:
     QTemporaryDir dir;
@@ -278,6 +286,87 @@ void TestRuntime::parallelFailureReachesTheCaller() {
                                  ++done;
                              }));
     QVERIFY(done < 200);
+}
+
+namespace {
+// A pool whose threads never start: Qt takes the work all the same and never runs it, as when
+// the system refuses a thread. Never destroyed, since Qt would wait for those threads for ever.
+QThreadPool &poolWithoutThreads() {
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setStackSize(1); // below any system's minimum: every start fails
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
+
+void TestRuntime::parallelWorkWithoutThreadsRunsOnTheCaller() {
+    std::vector<std::atomic<int>> runs(50);
+    std::atomic<bool> elsewhere{false};
+    RunInParallel(
+        int(runs.size()),
+        [&](int i) {
+            elsewhere = elsewhere || QThread::currentThread() != thread();
+            ++runs[size_t(i)];
+        },
+        poolWithoutThreads());
+    QVERIFY(!elsewhere);
+    for (const std::atomic<int> &count : runs)
+        QCOMPARE(count.load(), 1);
+}
+
+// Who computes a pending value: a worker when one started it, else the taker; a worker that ran
+// out of memory leaves it to the taker, where the failure would take the GUI thread's path.
+void TestRuntime::pendingValue_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("byTheTaker");
+    QTest::newRow("a worker finished it") << "worker" << false;
+    QTest::newRow("no thread could start") << "no threads" << true;
+    QTest::newRow("the worker ran out of memory") << "out of memory" << true;
+}
+
+void TestRuntime::pendingValue() {
+    QFETCH(QString, situation);
+    QFETCH(bool, byTheTaker);
+    QThread *taker = QThread::currentThread();
+    QSemaphore workerRan;
+    std::atomic<int> runs{0};
+    std::atomic<QThread *> ranOn{nullptr};
+    const auto work = [&] {
+        ++runs;
+        ranOn = QThread::currentThread();
+        if (QThread::currentThread() != taker) {
+            workerRan.release();
+            if (situation == "out of memory")
+                throw std::bad_alloc();
+        }
+        return 42;
+    };
+    Pending<int> value =
+        situation == "no threads" ? Pending<int>(work, poolWithoutThreads()) : Pending<int>(work);
+    if (!byTheTaker || situation == "out of memory")
+        QVERIFY(workerRan.tryAcquire(1, 10000));
+    QCOMPARE(value.take(), 42);
+    QCOMPARE(ranOn.load() == taker, byTheTaker);
+    QCOMPARE(runs.load(), situation == "out of memory" ? 2 : 1);
+    QVERIFY(value.isNull());
+    QCOMPARE(value.take(), 0); // taken once
+}
+
+// Work queued behind a busy pool and dropped before it starts is never done.
+void TestRuntime::pendingWorkNobodyTakesIsSkipped() {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore release;
+    pool.start([&] { release.acquire(); });
+    std::atomic<int> runs{0};
+    {
+        Pending<int> dropped([&] { return ++runs; }, pool);
+    }
+    release.release();
+    QVERIFY(pool.waitForDone(10000));
+    QCOMPARE(runs.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRuntime)
