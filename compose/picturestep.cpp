@@ -6,18 +6,19 @@
 
 #include <algorithm>
 
-PictureStep::PictureStep(const QVector<PictureEx *> &shown, QByteArray before, QByteArray after)
+PictureStep::PictureStep(const QVector<PictureEx *> &shown, ScalablePicture before,
+                         ScalablePicture after)
     : before(std::move(before)), after(std::move(after)) {
     for (PictureEx *box : shown)
         boxes.push_back(box);
 }
 
-void PictureStep::apply(const QByteArray &bytes) {
-    // A large photo takes a while to decode, done, undone or redone.
+void PictureStep::apply(const ScalablePicture &picture) {
+    // A large photo shown in a new size may be decoded again.
     const BusyCursor busy;
     for (const QPointer<PictureEx> &box : std::as_const(boxes)) {
         if (box)
-            box->setPictureBytes(bytes);
+            box->setPicture(picture);
     }
 }
 
@@ -29,15 +30,37 @@ void PictureStep::redo() {
     apply(after);
 }
 
+namespace {
+void pushStep(MainWindow &window, const QVector<PictureEx *> &boxes,
+              const ScalablePicture &picture) {
+    CanvasHistoryOf(window).push(new PictureStep(boxes, boxes.front()->shownPicture(), picture));
+}
+} // namespace
+
 void SetPicturesAsStep(MainWindow &window, const QVector<PictureEx *> &boxes,
                        const QByteArray &bytes) {
     if (boxes.isEmpty())
         return;
-    const QByteArray shown = boxes.front()->pictureBytes();
     // The same file chosen again changes nothing that could be undone.
     const bool same = std::all_of(boxes.cbegin(), boxes.cend(), [&](const PictureEx *box) {
         return box->pictureBytes() == bytes;
     });
+    if (same)
+        return;
+    QSize largest;
+    for (const PictureEx *box : boxes)
+        largest = largest.expandedTo(box->size() * box->devicePixelRatioF());
+    const BusyCursor busy; // a phone photo takes a moment
+    pushStep(window, boxes, ScalablePicture::decodeFor(bytes, largest));
+}
+
+void SetPicturesAsStep(MainWindow &window, const QVector<PictureEx *> &boxes,
+                       const ScalablePicture &picture) {
+    if (boxes.isEmpty())
+        return;
+    const bool same = std::all_of(boxes.cbegin(), boxes.cend(), [&](const PictureEx *box) {
+        return box->shownPicture().isSameAs(picture);
+    });
     if (!same)
-        CanvasHistoryOf(window).push(new PictureStep(boxes, shown, bytes));
+        pushStep(window, boxes, picture);
 }

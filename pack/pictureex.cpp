@@ -1,6 +1,5 @@
 #include "pack/pictureex.h"
 
-#include "pictures/decode.h"
 #include "pictures/fit.h"
 
 #include <QKeyEvent>
@@ -21,9 +20,12 @@ void PictureEx::setDisplayMode(DisplayMode newMode) {
     layOut();
 }
 
-void PictureEx::setPictureBytes(const QByteArray &newBytes) {
-    bytes = newBytes;
-    decoded = DecodePicture(bytes);
+void PictureEx::setPictureBytes(const QByteArray &bytes) {
+    setPicture(ScalablePicture::decode(bytes));
+}
+
+void PictureEx::setPicture(const ScalablePicture &picture) {
+    shown = picture;
     layOut();
 }
 
@@ -34,27 +36,29 @@ void PictureEx::resizeEvent(QResizeEvent *) {
 void PictureEx::layOut() {
     target = QRect();
     shrunk = QImage();
-    if (!decoded.isNull() && !size().isEmpty()) {
+    const QSize natural = shown.naturalSize();
+    if (!natural.isEmpty() && !size().isEmpty()) {
         switch (mode) {
         case DisplayMode::ActualSize:
-            target = QRect(QPoint(0, 0), decoded.size());
+            target = QRect(QPoint(0, 0), natural);
             break;
         case DisplayMode::Stretch:
             target = rect();
             break;
         case DisplayMode::Fit:
-            target = FitRect(decoded.size(), size());
+            target = FitRect(natural, size());
             break;
         }
     }
     // A picture drawn smaller than it is gets scaled once here, with a filter that averages, so
-    // painting only copies. An enlarged one is scaled by the painter, which rasterises only the
-    // visible part: a box may be up to 32627 pixels square.
+    // painting only copies; a typed size costs one such scaling, from a copy of the picture a
+    // few times the size rather than from the whole photo. An enlarged one is scaled by the
+    // painter, which rasterises only the visible part: a box may be up to 32627 pixels square.
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(target.size()) * ratio).toSize();
-    if (!target.isEmpty() && device != decoded.size() &&
-        qint64(device.width()) * device.height() <= qint64(decoded.width()) * decoded.height()) {
-        shrunk = decoded.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!target.isEmpty() && device != shown.decoded().size() &&
+        qint64(device.width()) * device.height() <= qint64(natural.width()) * natural.height()) {
+        shrunk = shown.scaledDown(device);
         shrunk.setDevicePixelRatio(ratio);
     }
     update();
@@ -69,7 +73,12 @@ void PictureEx::paintEvent(QPaintEvent *) {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, decoded);
+    // Enlarged, it is drawn from the whole picture, however it was decoded.
+    const QSize device = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
+    const QSize natural = shown.naturalSize();
+    const bool enlarged =
+        qint64(device.width()) * device.height() > qint64(natural.width()) * natural.height();
+    painter.drawImage(target, enlarged ? shown.inFull() : shown.decoded());
 }
 
 void PictureEx::mousePressEvent(QMouseEvent *event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pack/focusring.h"
+#include "pictures/scalablepicture.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -25,9 +26,17 @@ public:
 
     // The image-bytes setting: decodes the bytes and redraws; size and place stay.
     void setPictureBytes(const QByteArray &bytes);
-    QByteArray pictureBytes() const { return bytes; }
-    // The decoded picture; null when the bytes are empty or do not decode.
-    const QImage &picture() const { return decoded; }
+    // The same with the picture already decoded (in full or reduced, see ScalablePicture):
+    // boxes that show one file share one decoded picture.
+    void setPicture(const ScalablePicture &picture);
+    QByteArray pictureBytes() const { return shown.bytes(); }
+    // What the box shows, as set: shared with whoever set it.
+    const ScalablePicture &shownPicture() const { return shown; }
+    // The picture as decoded, perhaps reduced for a box that shows it only smaller; null when
+    // the bytes are empty or do not decode.
+    const QImage &picture() const { return shown.decoded(); }
+    // The picture's own size, whatever it was decoded at; empty without a picture.
+    QSize naturalSize() const { return shown.naturalSize(); }
     // Where the picture is drawn in the box for the current mode and size; empty when nothing
     // is drawn.
     QRect drawnRect() const { return target; }
@@ -59,8 +68,7 @@ protected:
 private:
     void layOut();
 
-    QByteArray bytes;
-    QImage decoded;
+    ScalablePicture shown;
     DisplayMode mode = DisplayMode::ActualSize;
     QRect target;
     QImage shrunk; // the picture already scaled down to the target, when it is shrunk

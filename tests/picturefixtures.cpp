@@ -1,6 +1,7 @@
 #include "picturefixtures.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 namespace fixtures {
@@ -94,6 +95,37 @@ QImage TwoColours(QSize size, QColor left, QColor right) {
     painter.fillRect(QRect(0, 0, size.width() / 2, size.height()), left);
     painter.fillRect(QRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height()),
                      right);
+    return image;
+}
+
+QImage PhotoLike(QSize size, int seed) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor::fromHsv(seed * 47 % 360, 160, 220));
+    sky.setColorAt(1, QColor::fromHsv(seed * 89 % 360, 200, 90));
+    painter.fillRect(image.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator random{quint32(seed)};
+    const int w = size.width(), h = size.height();
+    for (int k = 0; k < 60; ++k) {
+        painter.setPen(QPen(QColor::fromHsv(k * 37 % 360, 220, k % 2 ? 250 : 30), 1 + k % 5));
+        painter.setBrush(QColor::fromHsv(k * 71 % 360, 150, 200));
+        painter.drawEllipse(QPoint(random.bounded(w), random.bounded(h)), 1 + random.bounded(w / 6),
+                            1 + random.bounded(h / 6));
+        painter.drawLine(random.bounded(w), random.bounded(h), random.bounded(w),
+                         random.bounded(h));
+    }
+    painter.end();
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int n = int(random.bounded(17)) - 8;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255),
+                           qBound(0, qBlue(p) + n, 255));
+        }
+    }
     return image;
 }
 

@@ -14,6 +14,10 @@ namespace fixtures {
 // A picture in two colours split vertically at the middle: left | right.
 QImage TwoColours(QSize size, QColor left, QColor right);
 
+// A picture with the detail of a photo: gradients, shapes with hard edges, lines one pixel wide
+// and a little sensor noise, the same for the same size and seed.
+QImage PhotoLike(QSize size, int seed = 1);
+
 // A GIF89a of the given size with one solid-coloured frame per colour (animated when more than
 // one), looping, 10 ms apart.
 QByteArray Gif(QSize size, const QList<QColor> &frames);

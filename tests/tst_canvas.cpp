@@ -13,6 +13,7 @@
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "picturefixtures.h"
+#include "pictures/decode.h"
 #include "pictures/fit.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
@@ -94,6 +95,7 @@ private slots:
     void deletingToEmptyHidesThePhoto();
     void newPhoto_data();
     void newPhoto();
+    void largePhotoDecodedOnceAndSharpAtEverySize();
     void photoGoneBeforeTheRead();
     void cancelChangesNothing();
     void openDialogSettings();
@@ -343,6 +345,45 @@ void TestCanvas::newPhoto() {
     QCOMPARE(preview->drawnRect(), QRect(0, 0, 65, 65));
     QVERIFY(ColourNear(Painted(photo).pixel(2, 2), topLeft, tolerance::Jpeg));
     QVERIFY(ColourNear(Painted(preview).pixel(2, 2), topLeft, tolerance::Jpeg));
+}
+
+// A 12-megapixel phone photo is decoded once for both boxes and kept only as large as the sizes
+// that matter need; every typed size still looks as if scaled from the whole photo, and one
+// larger than the photo itself is drawn from the whole photo.
+void TestCanvas::largePhotoDecodedOnceAndSharpAtEverySize() {
+    const QImage photoImage = PhotoLike(QSize(4000, 3000));
+    const QByteArray bytes = ImageBytes(photoImage, "jpeg");
+    const QString path = folder.filePath(QStringLiteral("phone.jpg"));
+    QVERIFY(WriteFileBytes(path, bytes));
+    choosePhoto(path);
+    PictureEx *photo = window->driverPhoto;
+    PictureEx *preview = window->driverPreview;
+    QCOMPARE(photo->naturalSize(), QSize(4000, 3000));
+    QCOMPARE(preview->picture().constBits(), photo->picture().constBits());
+    QVERIFY(photo->picture().width() < 4000);
+    QCOMPARE(photo->pictureBytes(), bytes);
+
+    const QImage whole = DecodePicture(bytes);
+    auto *widthEdit = window->findChild<EditboxEx *>(QStringLiteral("编辑框EX1"));
+    auto *heightEdit = window->findChild<EditboxEx *>(QStringLiteral("编辑框EX2"));
+    for (const QSize size :
+         {QSize(60, 65), QSize(6, 65), QSize(120, 65), QSize(120, 300), QSize(600, 300)}) {
+        type(widthEdit, ToText(size.width()));
+        type(heightEdit, ToText(size.height()));
+        QCOMPARE(photo->size(), size);
+        const QImage reference = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shown = Painted(photo);
+        const QByteArray what =
+            QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toUtf8();
+        QVERIFY2(MeanLevelDifference(shown, reference) <= 2, what);
+        QVERIFY2(Sharpness(shown) >= 0.95 * Sharpness(reference), what);
+    }
+    QCOMPARE(Painted(preview).size(), QSize(65, 65));
+
+    type(widthEdit, QStringLiteral("4100"));
+    Painted(photo);
+    QCOMPARE(photo->picture().size(), QSize(4000, 3000));
 }
 
 void TestCanvas::photoGoneBeforeTheRead() {

@@ -77,4 +77,33 @@ int ColourCount(const QImage &image) {
     return int(colours.size());
 }
 
+double MeanLevelDifference(const QImage &actual, const QImage &expected) {
+    if (actual.size() != expected.size() || actual.isNull())
+        return -1;
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += channelDifference(p[x], q[x]);
+    }
+    return sum / (double(a.width()) * a.height());
+}
+
+double Sharpness(const QImage &image) {
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    if (grey.width() < 2 || grey.height() < 2)
+        return 0;
+    double sum = 0;
+    for (int y = 1; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        const uchar *above = grey.constScanLine(y - 1);
+        for (int x = 1; x < grey.width(); ++x)
+            sum += std::abs(line[x] - line[x - 1]) + std::abs(line[x] - above[x]);
+    }
+    return sum / (double(grey.width() - 1) * (grey.height() - 1));
+}
+
 } // namespace support

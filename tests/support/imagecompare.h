@@ -44,6 +44,16 @@ double Psnr(const QImage &actual, const QImage &expected);
 // How many distinct colours the image holds.
 int ColourCount(const QImage &image);
 
+// For pictures scaled in more than one way that must look the same: the same picture through
+// different filters differs by a level or two on average, but by tens of levels along hard
+// edges, so a per-pixel tolerance says little about what a person sees.
+// The mean over all pixels of the largest channel difference, in levels; -1 when the sizes
+// differ.
+double MeanLevelDifference(const QImage &actual, const QImage &expected);
+// How much detail a picture holds: the mean difference in grey between neighbouring pixels. A
+// blurred copy of a picture has less than the picture.
+double Sharpness(const QImage &image);
+
 } // namespace support
 
 // Fails the test, saying what differs, unless the images match within the tolerance.

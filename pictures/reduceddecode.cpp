@@ -1,0 +1,50 @@
+#include "pictures/reduceddecode.h"
+
+#include "pictures/decode.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+QSize JpegPictureSize(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (reader.format() != "jpeg")
+        return {};
+    const QSize stored = reader.size();
+    if (stored.isEmpty())
+        return {};
+    // The decoder turns the picture upright by the same EXIF orientation.
+    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed()
+                                                                             : stored;
+}
+
+QImage DecodeJpegAtLeast(const QByteArray &bytes, QSize natural, QSize atLeast) {
+    QSize reduced = natural;
+    for (int k = 2; k <= 8; k *= 2) {
+        const QSize smaller((natural.width() + k - 1) / k, (natural.height() + k - 1) / k);
+        if (smaller.width() < atLeast.width() || smaller.height() < atLeast.height())
+            break;
+        reduced = smaller;
+    }
+    return DecodePicture(bytes, reduced == natural ? QSize() : reduced);
+}
+
+QSize ReducedSizeAtLeast(QSize natural, QSize atLeast) {
+    if (natural.isEmpty() || atLeast.isEmpty())
+        return natural;
+    const double factor = std::max(double(atLeast.width()) / natural.width(),
+                                   double(atLeast.height()) / natural.height());
+    if (factor >= 1)
+        return natural;
+    // Less a little, so that a side given exactly is not rounded up by the float's error.
+    const QSize reduced(int(std::ceil(natural.width() * factor - 1e-6)),
+                        int(std::ceil(natural.height() * factor - 1e-6)));
+    return reduced.boundedTo(natural);
+}

@@ -1,0 +1,152 @@
+// A picture shown at many sizes: each size looks as if scaled from the whole picture, while the
+// picture is decoded, and kept, only as large as the sizes that matter need.
+
+#include "picturefixtures.h"
+#include "pictures/decode.h"
+#include "pictures/reduceddecode.h"
+#include "pictures/scalablepicture.h"
+#include "support/imagebytes.h"
+#include "support/imagecompare.h"
+
+#include <QTest>
+
+using namespace fixtures;
+using namespace support;
+
+namespace {
+// What scaling the whole picture straight to the size gives: the reference for every size.
+QImage fromTheWhole(const QImage &whole, QSize size) {
+    return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Same to the eye: about a level apart on average, and no softer by more than 5%. (Scaled from a
+// copy only as large as the target, the same pictures lose 10 to 15%.)
+void verifyLooksTheSame(const QImage &shown, const QImage &reference) {
+    QCOMPARE(shown.size(), reference.size());
+    const double difference = MeanLevelDifference(shown, reference);
+    QVERIFY2(difference <= 1.5, qPrintable(QString::number(difference)));
+    const double sharpness = Sharpness(shown) / Sharpness(reference);
+    QVERIFY2(sharpness >= 0.95, qPrintable(QString::number(sharpness)));
+}
+} // namespace
+
+class TestScalablePicture : public QObject {
+    Q_OBJECT
+private slots:
+    void smallerSizesLookScaledFromTheWhole_data();
+    void smallerSizesLookScaledFromTheWhole();
+    void reducedOnlyWhereLarge_data();
+    void reducedOnlyWhereLarge();
+    void reducedPictureFallsBackOnTheFile();
+    void reducedSize_data();
+    void reducedSize();
+};
+
+void TestScalablePicture::smallerSizesLookScaledFromTheWhole_data() {
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QSize>("target");
+    for (const QSize natural : {QSize(2000, 1500), QSize(1203, 901)}) {
+        const QString name = QStringLiteral("%1 x %2 ").arg(natural.width()).arg(natural.height());
+        for (const QSize target :
+             {QSize(66, 65), QSize(6, 65), QSize(130, 100), QSize(260, 195), QSize(500, 40)}) {
+            QTest::newRow(qPrintable(
+                name + QStringLiteral("at %1 x %2").arg(target.width()).arg(target.height())))
+                << natural << target;
+        }
+    }
+}
+
+// However many sizes are asked for in turn, each is scaled from a copy large enough to look the
+// same as scaling the whole picture.
+void TestScalablePicture::smallerSizesLookScaledFromTheWhole() {
+    QFETCH(QSize, natural);
+    QFETCH(QSize, target);
+    const QImage whole = PhotoLike(natural);
+    const ScalablePicture picture(QByteArray(), whole);
+    for (const QSize earlier : {QSize(600, 20), QSize(20, 20)}) // halvings made before
+        picture.scaledDown(earlier);
+    verifyLooksTheSame(picture.scaledDown(target), fromTheWhole(whole, target));
+    QCOMPARE(picture.naturalSize(), natural);
+}
+
+void TestScalablePicture::reducedOnlyWhereLarge_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("natural"); // as shown, upright
+    QTest::addColumn<bool>("reduced");
+    const QImage large = PhotoLike(QSize(2400, 1800));
+    QTest::newRow("large jpeg") << ImageBytes(large, "jpeg") << QSize(2400, 1800) << true;
+    QTest::newRow("large png") << ImageBytes(large, "png") << QSize(2400, 1800) << true;
+    QTest::newRow("large jpeg turned by exif")
+        << WithExifOrientation(ImageBytes(large, "jpeg"), 6) << QSize(1800, 2400) << true;
+    QTest::newRow("small jpeg") << ImageBytes(PhotoLike(QSize(600, 450)), "jpeg") << QSize(600, 450)
+                                << false;
+    QTest::newRow("undecodable") << QByteArray(500000, 'x') << QSize() << false;
+}
+
+// Decoded for sizes up to 130 x 130: a large picture comes out at least four times that, with
+// its own proportions, and shows at every smaller size as the whole would; a small one whole.
+void TestScalablePicture::reducedOnlyWhereLarge() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, natural);
+    QFETCH(bool, reduced);
+    const ScalablePicture picture = ScalablePicture::decodeFor(bytes, QSize(130, 130));
+    QCOMPARE(picture.bytes(), bytes);
+    QCOMPARE(picture.naturalSize(), natural.isValid() ? natural : QSize());
+    if (!natural.isValid()) {
+        QVERIFY(picture.isNull());
+        return;
+    }
+    const QSize decoded = picture.decoded().size();
+    QCOMPARE(decoded != natural, reduced);
+    QVERIFY(decoded.width() >= 520 || decoded == natural);
+    QVERIFY(decoded.height() >= 520 || decoded == natural);
+    QVERIFY(qAbs(double(decoded.width()) / decoded.height() -
+                 double(natural.width()) / natural.height()) < 0.01);
+    const QImage whole = DecodePicture(bytes);
+    for (const QSize target : {QSize(66, 65), QSize(130, 100)})
+        verifyLooksTheSame(picture.scaledDown(target), fromTheWhole(whole, target));
+}
+
+// For a size the reduced picture does not cover four times over, or the natural size itself,
+// the file is decoded again, larger; without the file, the reduced picture is all there is.
+void TestScalablePicture::reducedPictureFallsBackOnTheFile() {
+    const QByteArray bytes = ImageBytes(PhotoLike(QSize(4000, 3000)), "jpeg");
+    const ScalablePicture picture = ScalablePicture::decodeFor(bytes, QSize(100, 100));
+    const ScalablePicture withoutFile(QByteArray(), picture.decoded(), picture.naturalSize());
+    QCOMPARE(picture.decoded().size(), QSize(1000, 750)); // a quarter, the reader's own
+    const QImage whole = DecodePicture(bytes);
+    const struct {
+        QSize target;
+        QSize decoded;
+    } steps[] = {{QSize(120, 300), QSize(2000, 1500)}, {QSize(600, 450), QSize(4000, 3000)}};
+    for (const auto &step : steps) {
+        verifyLooksTheSame(picture.scaledDown(step.target), fromTheWhole(whole, step.target));
+        QCOMPARE(picture.decoded().size(), step.decoded);
+    }
+    QCOMPARE(withoutFile.scaledDown(QSize(600, 450)).size(), QSize(600, 450));
+    QCOMPARE(withoutFile.inFull().size(), QSize(1000, 750));
+    const ScalablePicture another = ScalablePicture::decodeFor(bytes, QSize(100, 100));
+    QCOMPARE(another.inFull().size(), QSize(4000, 3000));
+}
+
+void TestScalablePicture::reducedSize_data() {
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QSize>("atLeast");
+    QTest::addColumn<QSize>("reduced");
+    QTest::newRow("landscape photo") << QSize(4000, 3000) << QSize(1040, 1040) << QSize(1387, 1040);
+    QTest::newRow("portrait photo") << QSize(3000, 4000) << QSize(1040, 1040) << QSize(1040, 1387);
+    QTest::newRow("exactly a quarter") << QSize(4000, 3000) << QSize(1000, 10) << QSize(1000, 750);
+    QTest::newRow("not larger") << QSize(800, 600) << QSize(1040, 1040) << QSize(800, 600);
+    QTest::newRow("one side short") << QSize(4000, 1000) << QSize(1040, 1040) << QSize(4000, 1000);
+    QTest::newRow("no picture") << QSize() << QSize(1040, 1040) << QSize();
+}
+
+void TestScalablePicture::reducedSize() {
+    QFETCH(QSize, natural);
+    QFETCH(QSize, atLeast);
+    QFETCH(QSize, reduced);
+    QCOMPARE(ReducedSizeAtLeast(natural, atLeast), reduced);
+}
+
+QTEST_MAIN(TestScalablePicture)
+#include "tst_scalablepicture.moc"
