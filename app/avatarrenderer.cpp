@@ -11,12 +11,9 @@
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
-#include "pictures/decodeahead.h"
 #include "runtime/files.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
-
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <limits>
@@ -71,17 +68,12 @@ QString AvatarRenderer::render(const AvatarRequest &request) {
         return problem;
     // Each part is set only where it differs from what the window shows already: the state is
     // the same, and a picture is not decoded again for every avatar. A new photo decodes once on
-    // a worker thread for both of its boxes, beside a new canvas picture; a canvas picture alone
-    // is decoded where it is shown, since handing it over would cost more than it saves.
-    // Whatever an early return leaves untaken is dropped with the guard.
-    const auto dropUntaken = qScopeGuard([] { DropDecodesAhead(); });
-    if (window->driverPhoto->pictureBytes() != pictures.photo) {
-        QVector<PictureAhead> ahead{{pictures.photo, QSize(), 2}};
-        if (window->canvas->pictureBytes() != pictures.canvas)
-            ahead.push_back({pictures.canvas, QSize()});
-        DecodeAhead(ahead);
-    }
-    if (QString problem = showPictures(request, pictures); !problem.isEmpty())
+    // a worker thread for both of its boxes while a new canvas picture decodes here. What an
+    // early return leaves untaken is dropped with it.
+    Pending<ScalablePicture> photo;
+    if (window->driverPhoto->pictureBytes() != pictures.photo)
+        photo = DecodeDriverPhotoAhead(*window, pictures.photo);
+    if (QString problem = showPictures(request, pictures, photo); !problem.isEmpty())
         return problem;
 
     setPhotoSize(request);
@@ -115,8 +107,12 @@ QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pic
             RefreshCatalogue(*window);
         }
         pictures.excavator = n;
-        pictures.canvas = ExcavatorImages().element(n);
-        if (pictures.canvas.isEmpty())
+        // A file too large to keep as read is kept as its picture alone; one kept as neither
+        // could not be read, or did not decode (said once it is shown).
+        const CatalogueElement &element = ExcavatorImages().element(n);
+        pictures.canvas = element.bytes;
+        if (element.bytes.isEmpty() && element.picture.isNull() &&
+            ReadFileBytes(CataloguePath(n)).isEmpty())
             return QStringLiteral("excavator %1: %2: %3")
                 .arg(ToText(n), quoted(CataloguePath(n)), ReadProblem(CataloguePath(n)));
     } else if (!request.excavatorFile.isEmpty()) {
@@ -135,22 +131,21 @@ QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pic
     return {};
 }
 
-QString AvatarRenderer::showPictures(const AvatarRequest &request, const Pictures &pictures) {
+QString AvatarRenderer::showPictures(const AvatarRequest &request, const Pictures &pictures,
+                                     Pending<ScalablePicture> &photo) {
     PictureEx &canvas = *window->canvas;
-    if (canvas.pictureBytes() != pictures.canvas) {
-        if (pictures.excavator > 0)
-            ShowSelectedExcavator(*window, pictures.excavator, 1);
-        else
-            canvas.setPictureBytes(pictures.canvas);
-    }
+    if (pictures.excavator > 0)
+        ShowSelectedExcavator(*window, pictures.excavator, 1); // nothing when it shows already
+    else if (canvas.pictureBytes() != pictures.canvas)
+        canvas.setPictureBytes(pictures.canvas);
     if (canvas.picture().isNull() && pictures.excavator > 0)
         return QStringLiteral("excavator %1: %2: not a picture this program reads")
             .arg(ToText(pictures.excavator), quoted(CataloguePath(pictures.excavator)));
     if (canvas.picture().isNull() && !request.excavatorFile.isEmpty())
         return QStringLiteral("excavator file %1: not a picture this program reads")
             .arg(quoted(request.excavatorFile));
-    if (window->driverPhoto->pictureBytes() != pictures.photo)
-        ShowDriverPhoto(*window, pictures.photo);
+    if (!photo.isNull())
+        ShowDriverPhoto(*window, photo.take());
     if (window->driverPhoto->picture().isNull() && !request.photo.isEmpty())
         return QStringLiteral("photo %1: not a picture this program reads")
             .arg(quoted(request.photo));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/avatarrequest.h"
+#include "pictures/scalablepicture.h"
+#include "runtime/parallel.h"
 
 #include <QByteArray>
 #include <QPoint>
@@ -40,10 +42,11 @@ private:
     // The bytes the canvas and the photo are to show, read before anything changes.
     struct Pictures {
         QByteArray canvas, photo;
-        int excavator = 0; // the catalogue number the canvas bytes are, or 0
+        int excavator = 0; // the catalogue number the canvas shows instead of bytes, or 0
     };
     QString readPictures(const AvatarRequest &request, Pictures &pictures);
-    QString showPictures(const AvatarRequest &request, const Pictures &pictures);
+    QString showPictures(const AvatarRequest &request, const Pictures &pictures,
+                         Pending<ScalablePicture> &photo);
     void setPhotoSize(const AvatarRequest &request);
     void setSlogan(const AvatarRequest &request);
 

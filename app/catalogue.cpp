@@ -6,13 +6,17 @@
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
-#include "pictures/decodeahead.h"
+#include "pictures/decode.h"
+#include "pictures/fit.h"
+#include "pictures/reduceddecode.h"
 #include "runtime/busycursor.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <utility>
@@ -21,7 +25,6 @@ namespace {
 constexpr int DefaultCatalogueCount = 12;
 constexpr int IconSize = 99;
 const QRect PictureElementRect(2, 2, IconSize, IconSize);
-
 } // namespace
 
 QString CataloguePath(int i) {
@@ -30,66 +33,103 @@ QString CataloguePath(int i) {
 }
 
 namespace {
-// Pictures first .. last; none when last < first. Counted in 64 bits: last - first + 1 overflows
-// an int for a count that wrapped to a large negative number.
-QVector<QByteArray> readCatalogueFiles(int first, int last) {
-    const qint64 count = std::max<qint64>(0, qint64(last) - first + 1);
-    QVector<QByteArray> byteSets(std::min<qint64>(count, MaxCatalogueCount));
-    RunInParallel(int(byteSets.size()),
-                  [&](int j) { byteSets[j] = ReadFileBytes(CataloguePath(first + j)); });
-    return byteSets;
-}
+// Files up to this size are kept as read; a 480 x 480 drawing takes about 40 KB. Larger ones,
+// such as 3.6 MB phone photos, are kept only as their picture at the canvas's size, so that an
+// element holds at most this or one canvas of pixels (260 x 260 x 4 bytes).
+constexpr qint64 KeptFileBytes = 256 * 1024;
 
-// The default pictures as read at start-up, until the default load takes them.
-QVector<QByteArray> &prefetchedDefaults() {
-    static QVector<QByteArray> byteSets;
-    return byteSets;
-}
-
-// Entries first .. first + byteSets.size() - 1 from their files' contents, after those already
-// listed. The pictures are decoded on all cores at once: decoding is most of a load's time.
-void addCatalogueEntries(MainWindow &window, int first, const QVector<QByteArray> &byteSets) {
-    if (byteSets.isEmpty())
-        return;
-    IconboxEx &list = *window.catalogueList;
-    ByteSetArray &images = ExcavatorImages();
-    for (const QByteArray &bytes : byteSets) {
-        IconListInsertItem(list);
-        images.append(bytes);
+// Reads one file and, when it is kept as read, decodes its icon; on a worker thread.
+CatalogueFile readFile(const QString &path) {
+    CatalogueFile file;
+    file.element.bytes = ReadFileBytes(path);
+    const QByteArray &bytes = file.element.bytes;
+    if (bytes.size() > KeptFileBytes) {
+        file.fitted = false;
+    } else if (!bytes.isEmpty()) {
+        const QSize icon(IconSize, IconSize);
+        file.icon = PictureGroupShape(DecodePicture(bytes, icon), icon);
     }
+    return file;
+}
+
+// A large file decoded once and kept at the size the canvas draws it, which looks as the canvas
+// would make it of the file's bytes, with its icon made from the same decode; then its bytes
+// go. A JPEG is decoded straight at an eighth, a quarter or a half where that is still about
+// twice the canvas's size: scaled from less, the canvas's picture is visibly softer (measured:
+// from 1.15 times its size, 82% of the sharpness; from 1.9 times, 95%). On a worker thread.
+void fitToCanvas(CatalogueFile &file, QSize canvas) {
+    if (file.fitted)
+        return;
+    file.fitted = true;
+    const QByteArray bytes = std::exchange(file.element.bytes, {});
+    const QSize jpeg = JpegPictureSize(bytes);
+    const QSize jpegFit = FitRect(jpeg, canvas).size();
+    const QImage decoded = jpeg.isValid()
+                               ? DecodeJpegAtLeast(bytes, jpeg, (QSizeF(jpegFit) * 1.9).toSize())
+                               : DecodePicture(bytes);
+    if (decoded.isNull())
+        return; // nothing the canvas could show, and no bytes kept to show it
+    file.element.naturalSize = jpeg.isValid() ? jpeg : decoded.size();
+    const QSize icon(IconSize, IconSize);
+    // Even a picture so long and thin that it is narrower than the icon was decoded whole.
+    file.icon = PictureGroupShape(decoded, icon);
+    const QSize fitted = FitRect(file.element.naturalSize, canvas).size();
+    file.element.picture = decoded.size() == fitted ? decoded
+                                                    : decoded.scaled(fitted, Qt::IgnoreAspectRatio,
+                                                                     Qt::SmoothTransformation);
+}
+
+// Entries 1 .. files.size(), after those already listed.
+void addCatalogueEntries(MainWindow &window, QVector<CatalogueFile> files) {
+    IconboxEx &list = *window.catalogueList;
+    CatalogueElements &images = ExcavatorImages();
     GroupphotoEx &bitmaps = ExcavatorBitmaps();
-    const QVector<int> loaded = PictureGroupLoadAllFromBytes(bitmaps, byteSets, first);
-    for (int j = 0; j < loaded.size(); ++j) {
+    for (CatalogueFile &file : files) {
+        IconListInsertItem(list);
+        images.append(std::move(file.element));
+    }
+    for (int j = 0; j < files.size(); ++j) {
         // The handle is asked for by the index the group returned: after a picture that did
         // not decode, the group holds fewer pictures than the list holds items.
-        const int handle = PictureGroupGetHandle(bitmaps, loaded[j]);
-        IconListSetIcon(list, first + j, 1, bitmaps, handle);
+        const int k = PictureGroupLoadPicture(bitmaps, std::exchange(files[j].icon, {}), j + 1);
+        IconListSetIcon(list, j + 1, 1, bitmaps, PictureGroupGetHandle(bitmaps, k));
     }
 }
 } // namespace
 
-void PrefetchDefaultCatalogue() {
-    QVector<QByteArray> &byteSets = prefetchedDefaults();
-    byteSets = readCatalogueFiles(1, DefaultCatalogueCount);
-    QVector<PictureAhead> pictures;
-    for (const QByteArray &bytes : byteSets) {
-        if (!bytes.isEmpty())
-            pictures.push_back({bytes, QSize(IconSize, IconSize)});
-    }
-    DecodeAhead(pictures);
+DefaultCatalogueAhead DefaultCatalogueAhead::start() {
+    DefaultCatalogueAhead ahead;
+    for (int i = 1; i <= DefaultCatalogueCount; ++i)
+        ahead.files.push_back(
+            Pending<CatalogueFile>([path = CataloguePath(i)] { return readFile(path); }));
+    return ahead;
 }
 
-void LoadDefaultCatalogue(MainWindow &window) {
+QVector<CatalogueFile> DefaultCatalogueAhead::take() {
+    QVector<CatalogueFile> taken;
+    for (Pending<CatalogueFile> &file : files)
+        taken.push_back(file.take());
+    files.clear();
+    return taken;
+}
+
+void LoadDefaultCatalogue(MainWindow &window, DefaultCatalogueAhead ahead) {
     const BusyCursor busy;
     IconboxEx &list = *window.catalogueList;
     IconListInsertElement(list, IconboxEx::PictureElement, PictureElementRect);
     PictureGroupCreate(ExcavatorBitmaps(), IconSize, IconSize);
-    // The files' contents as the prefetch read them are this load's reading; it reads them
-    // now when there was none.
-    QVector<QByteArray> byteSets = std::exchange(prefetchedDefaults(), {});
-    if (byteSets.isEmpty())
-        byteSets = readCatalogueFiles(1, DefaultCatalogueCount);
-    addCatalogueEntries(window, 1, byteSets);
+    QVector<CatalogueFile> files = ahead.take();
+    if (files.isEmpty())
+        files = DefaultCatalogueAhead::start().take();
+    // Large default files, if someone put photos there, are fitted now that the canvas exists.
+    QVector<CatalogueFile *> large;
+    for (CatalogueFile &file : files) {
+        if (!file.fitted)
+            large.push_back(&file);
+    }
+    const QSize canvas = window.canvas->size();
+    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*large[j], canvas); });
+    addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
 }
 
@@ -103,15 +143,32 @@ void RefreshCatalogue(MainWindow &window) {
     // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory. A
     // count of 0 or less, a wrapped one included, loads nothing.
     const int count = std::clamp(ToInteger(window.countEdit->text()), 0, MaxCatalogueCount);
-    addCatalogueEntries(window, 1, readCatalogueFiles(1, count));
+    // Read and decoded on all cores at once: decoding is most of a load's time. Each file's
+    // bytes go as soon as it is fitted, so only a few are held at any time.
+    const QSize canvas = window.canvas->size();
+    QVector<CatalogueFile> files(count);
+    RunInParallel(count, [&](int j) {
+        files[j] = readFile(CataloguePath(j + 1));
+        fitToCanvas(files[j], canvas);
+    });
+    addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
+    // The load's files and decodes came and went on every worker thread's heap; without this
+    // the freed pages stay with the process, and each reload of thousands of photos adds to
+    // them.
+    malloc_trim(0);
 }
 
 void ShowSelectedExcavator(MainWindow &window, int itemIndex, int elementIndex) {
     if (elementIndex != 1)
         return;
-    const ByteSetArray &images = ExcavatorImages();
+    const CatalogueElements &images = ExcavatorImages();
     if (itemIndex < 1 || itemIndex > images.count())
         return;
-    SetPicturesAsStep(window, {window.canvas}, images.element(itemIndex));
+    const CatalogueElement &element = images.element(itemIndex);
+    if (!element.bytes.isEmpty())
+        SetPicturesAsStep(window, {window.canvas}, element.bytes);
+    else
+        SetPicturesAsStep(window, {window.canvas},
+                          ScalablePicture(QByteArray(), element.picture, element.naturalSize));
 }

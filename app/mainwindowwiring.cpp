@@ -20,12 +20,18 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include <memory>
+#include <utility>
+
 namespace {
 // Every handled event of the window, one line each; an event not listed here starts nothing.
-void WireMainWindow(MainWindow &w) {
+void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
     MainWindow *window = &w;
-    QObject::connect(window, &MainWindow::created, window,
-                     [window] { LoadDefaultCatalogue(*window); });
+    QObject::connect(
+        window, &MainWindow::created, window,
+        [window, ahead = std::make_shared<DefaultCatalogueAhead>(std::move(catalogue))] {
+            LoadDefaultCatalogue(*window, std::exchange(*ahead, {}));
+        });
     QObject::connect(w.refreshButton, &ButtonEx::clicked, window,
                      [window] { RefreshCatalogue(*window); });
     QObject::connect(
@@ -79,9 +85,13 @@ void WireMainWindow(MainWindow &w) {
 
 MainWindow *BuildMainWindow() {
     InstallAccessibleControls();
+    // The default pictures and the default catalogue decode on the worker pool while this
+    // thread builds the window, as do the skins' pictures, each from the moment its skin is made.
+    DefaultPictures pictures = DecodeDefaultPictures();
+    DefaultCatalogueAhead catalogue = DefaultCatalogueAhead::start();
     auto *window = new MainWindow;
-    SetDefaultLayers(*window);
-    WireMainWindow(*window);
+    SetDefaultLayers(*window, std::move(pictures));
+    WireMainWindow(*window, std::move(catalogue));
     QPointer<MainWindow> alive(window);
     emit window->created();
     if (!alive || alive->wasClosed())

@@ -5,11 +5,11 @@
 Q_LOGGING_CATEGORY(lcLifecycle, "chanyingfang.lifecycle", QtWarningMsg)
 
 namespace {
-ByteSetArray *images = nullptr;
+CatalogueElements *images = nullptr;
 GroupphotoEx *bitmaps = nullptr;
 } // namespace
 
-ByteSetArray &ExcavatorImages() {
+CatalogueElements &ExcavatorImages() {
     Q_ASSERT(images);
     return *images;
 }
@@ -20,7 +20,7 @@ GroupphotoEx &ExcavatorBitmaps() {
 }
 
 void InitPictureStore() {
-    images = new ByteSetArray;
+    images = new CatalogueElements;
     bitmaps = new GroupphotoEx;
     PictureGroupInit(*bitmaps);
 }
@@ -28,7 +28,7 @@ void InitPictureStore() {
 void ReleasePictureStore() {
     if (!images || !bitmaps)
         return;
-    qCInfo(lcLifecycle, "releasing the picture store: %d byte sets, %d pictures", images->count(),
+    qCInfo(lcLifecycle, "releasing the picture store: %d elements, %d pictures", images->count(),
            int(bitmaps->pictures.size()));
     images->clear();
     delete images;

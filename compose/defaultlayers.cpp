@@ -9,14 +9,25 @@
 #include "runtime/files.h"
 #include "ui/mainwindow.h"
 
-void SetDefaultLayers(MainWindow &window) {
+namespace {
+ScalablePicture taken(PictureAhead &ahead) {
+    return ScalablePicture(ahead.bytes(), ahead.take());
+}
+} // namespace
+
+DefaultPictures DecodeDefaultPictures() {
+    return {PictureAhead(ReadFileBytes(DefaultExcavatorPath)),
+            PictureAhead(ReadFileBytes(DefaultDriverPath))};
+}
+
+void SetDefaultLayers(MainWindow &window, DefaultPictures pictures) {
     using Mode = PictureEx::DisplayMode;
     window.canvas->setDisplayMode(Mode::Fit);
-    window.canvas->setPictureBytes(ReadFileBytes(DefaultExcavatorPath));
-    const QByteArray driver = ReadFileBytes(DefaultDriverPath);
+    window.canvas->setPicture(taken(pictures.excavator));
+    const ScalablePicture driver = taken(pictures.driver);
     for (PictureEx *box : {window.driverPhoto, window.driverPreview}) {
         box->setDisplayMode(Mode::Stretch);
-        box->setPictureBytes(driver);
+        box->setPicture(driver);
     }
 
     window.openDialog->setKind(CommonDlg::Kind::Open);

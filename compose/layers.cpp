@@ -32,6 +32,16 @@ void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes) {
     SetPicturesAsStep(window, {window.driverPhoto, window.driverPreview}, bytes);
 }
 
+void ShowDriverPhoto(MainWindow &window, const ScalablePicture &photo) {
+    SetPicturesAsStep(window, {window.driverPhoto, window.driverPreview}, photo);
+}
+
+Pending<ScalablePicture> DecodeDriverPhotoAhead(const MainWindow &window, const QByteArray &bytes) {
+    const QSize largest = LargestShownSize({window.driverPhoto, window.driverPreview});
+    return Pending<ScalablePicture>(
+        [bytes, largest] { return ScalablePicture::decodeFor(bytes, largest); });
+}
+
 void ChangeDriver(MainWindow &window) {
     if (!window.openDialog->show(&window))
         return;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "pictures/scalablepicture.h"
+#include "runtime/parallel.h"
+
+#include <QByteArray>
+
 class MainWindow;
-class QByteArray;
 
 // The handlers that change the photo, its preview and the slogan.
 void ChangeDriver(MainWindow &window);
@@ -9,6 +13,11 @@ void ChangeDriver(MainWindow &window);
 // step of the canvas history; the photo keeps its size and place. Bytes that do not decode leave
 // both empty.
 void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes);
+// The same with the photo decoded already, such as by DecodeDriverPhotoAhead.
+void ShowDriverPhoto(MainWindow &window, const ScalablePicture &photo);
+// What ShowDriverPhoto decodes of the bytes for the boxes as they are now, started on the worker
+// pool, so that something else can be done meanwhile.
+Pending<ScalablePicture> DecodeDriverPhotoAhead(const MainWindow &window, const QByteArray &bytes);
 void SetDriverWidth(MainWindow &window);
 void SetDriverHeight(MainWindow &window);
 void SetSlogan(MainWindow &window);

@@ -47,11 +47,15 @@ void SetPicturesAsStep(MainWindow &window, const QVector<PictureEx *> &boxes,
     });
     if (same)
         return;
-    QSize largest;
+    const BusyCursor busy; // a phone photo takes a moment
+    pushStep(window, boxes, ScalablePicture::decodeFor(bytes, LargestShownSize(boxes)));
+}
+
+QSize LargestShownSize(const QVector<PictureEx *> &boxes) {
+    QSize largest(0, 0);
     for (const PictureEx *box : boxes)
         largest = largest.expandedTo(box->size() * box->devicePixelRatioF());
-    const BusyCursor busy; // a phone photo takes a moment
-    pushStep(window, boxes, ScalablePicture::decodeFor(bytes, largest));
+    return largest;
 }
 
 void SetPicturesAsStep(MainWindow &window, const QVector<PictureEx *> &boxes,

@@ -33,6 +33,9 @@ private:
 // largest of them needs. Nothing when every box already shows those bytes.
 void SetPicturesAsStep(MainWindow &window, const QVector<PictureEx *> &boxes,
                        const QByteArray &bytes);
+// The pixels of the largest of the boxes, at their screens' scale: what a picture shown in all of
+// them must serve.
+QSize LargestShownSize(const QVector<PictureEx *> &boxes);
 // The same with the picture already decoded, such as a catalogue picture kept only as such.
 void SetPicturesAsStep(MainWindow &window, const QVector<PictureEx *> &boxes,
                        const ScalablePicture &picture);

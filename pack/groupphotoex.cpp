@@ -1,7 +1,6 @@
 #include "pack/groupphotoex.h"
 
 #include "pictures/decode.h"
-#include "runtime/parallel.h"
 
 void PictureGroupInit(GroupphotoEx &group) {
     group = GroupphotoEx{};
@@ -15,18 +14,8 @@ void PictureGroupCreate(GroupphotoEx &group, int width, int height) {
 }
 
 namespace {
-bool accepts(const GroupphotoEx &group, const QByteArray &bytes) {
-    return group.pictureSize.isValid() && !group.pictureSize.isEmpty() && !bytes.isEmpty();
-}
-
-// The decoder delivers exactly the group's size, straight from the reader where it can.
-QImage decodeForGroup(const GroupphotoEx &group, const QByteArray &bytes) {
-    if (!accepts(group, bytes))
-        return {};
-    QImage picture = DecodePicture(bytes, group.pictureSize);
-    if (!picture.isNull())
-        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return picture;
+bool created(const GroupphotoEx &group) {
+    return group.pictureSize.isValid() && !group.pictureSize.isEmpty();
 }
 
 int store(GroupphotoEx &group, QImage picture, int i) {
@@ -48,20 +37,28 @@ int store(GroupphotoEx &group, QImage picture, int i) {
 }
 } // namespace
 
-int PictureGroupLoadFromBytes(GroupphotoEx &group, const QByteArray &bytes, int i) {
-    return store(group, decodeForGroup(group, bytes), i);
+QImage PictureGroupShape(const QImage &picture, QSize pictureSize) {
+    if (picture.isNull() || pictureSize.isEmpty())
+        return {};
+    QImage shaped =
+        picture.size() == pictureSize
+            ? picture
+            : picture.scaled(pictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shaped.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return shaped;
 }
 
-QVector<int> PictureGroupLoadAllFromBytes(GroupphotoEx &group, const QVector<QByteArray> &byteSets,
-                                          int firstIndex) {
-    QVector<QImage> pictures(byteSets.size());
-    RunInParallel(int(byteSets.size()),
-                  [&](int j) { pictures[j] = decodeForGroup(group, byteSets[j]); });
-    QVector<int> results;
-    results.reserve(byteSets.size());
-    for (qsizetype j = 0; j < byteSets.size(); ++j)
-        results.push_back(store(group, std::move(pictures[j]), firstIndex + int(j)));
-    return results;
+int PictureGroupLoadFromBytes(GroupphotoEx &group, const QByteArray &bytes, int i) {
+    if (!created(group) || bytes.isEmpty())
+        return -1;
+    // The decoder delivers exactly the group's size, straight from the reader where it can.
+    return PictureGroupLoadPicture(group, DecodePicture(bytes, group.pictureSize), i);
+}
+
+int PictureGroupLoadPicture(GroupphotoEx &group, const QImage &picture, int i) {
+    if (!created(group))
+        return -1;
+    return store(group, PictureGroupShape(picture, group.pictureSize), i);
 }
 
 int PictureGroupGetHandle(const GroupphotoEx &group, int k) {

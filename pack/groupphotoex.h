@@ -24,10 +24,12 @@ void PictureGroupCreate(GroupphotoEx &group, int width, int height);
 // returns i when 1 <= i <= the picture count, else appends and returns the new count; returns -1
 // and changes nothing for empty or undecodable bytes or a group that was not created.
 int PictureGroupLoadFromBytes(GroupphotoEx &group, const QByteArray &bytes, int i);
-// PictureGroupLoadFromBytes of byteSets[j] as picture firstIndex + j, for every j in order, with
-// the results in order; the pictures are decoded on all cores at once.
-QVector<int> PictureGroupLoadAllFromBytes(GroupphotoEx &group, const QVector<QByteArray> &byteSets,
-                                          int firstIndex);
+// The same with the picture already decoded, such as one decoded on a worker thread: stretched
+// to the group's size and converted unless it is so already; -1 for a null picture.
+int PictureGroupLoadPicture(GroupphotoEx &group, const QImage &picture, int i);
+// A picture as a group of that picture size holds it: stretched, 32-bit premultiplied. Safe on
+// any thread, so that workers can make it ahead of the load.
+QImage PictureGroupShape(const QImage &picture, QSize pictureSize);
 // The handle of picture k when 1 <= k <= the picture count, otherwise -1.
 int PictureGroupGetHandle(const GroupphotoEx &group, int k);
 // The picture a handle names; a null image for -1 or a handle the group no longer holds.

@@ -7,10 +7,8 @@
 #include <qdrawutil.h>
 
 namespace {
-QPixmap loadSkinImage(const QString &path) {
-    if (path.isEmpty())
-        return {};
-    return QPixmap::fromImage(DecodePicture(ReadFileBytes(path)));
+QImage decodeSkinImage(const QString &path) {
+    return path.isEmpty() ? QImage() : DecodePicture(ReadFileBytes(path));
 }
 
 QString doubledPath(const QString &path) {
@@ -19,21 +17,41 @@ QString doubledPath(const QString &path) {
 }
 } // namespace
 
-Skin::Skin(const QStringList &resourcePaths, QMargins bands) : bands(bands) {
-    images.reserve(resourcePaths.size());
-    for (const QString &path : resourcePaths) {
-        StateImage state{loadSkinImage(path), std::make_shared<Twin>()};
-        if (!path.isEmpty())
-            state.doubled->path = doubledPath(path);
-        images.push_back(state);
+Skin::Skin(const QStringList &resourcePaths, QMargins bands)
+    : count(int(resourcePaths.size())), images(std::make_shared<Images>()), bands(bands) {
+    // One piece of work for all the states: each image is small.
+    images->decoding = Pending<QVector<QImage>>([resourcePaths] {
+        QVector<QImage> decoded;
+        decoded.reserve(resourcePaths.size());
+        for (const QString &path : resourcePaths)
+            decoded.push_back(decodeSkinImage(path));
+        return decoded;
+    });
+    images->states.resize(count);
+    for (int i = 0; i < count; ++i) {
+        if (!resourcePaths[i].isEmpty())
+            images->states[i].doubled.path = doubledPath(resourcePaths[i]);
     }
 }
 
-const QPixmap &Skin::doubledImage(const StateImage &image) const {
-    Twin &twin = *image.doubled;
+QVector<Skin::StateImage> &Skin::states() const {
+    static QVector<StateImage> none; // a skin made without images: never written to
+    if (!images)
+        return none;
+    if (!images->decoding.isNull()) {
+        // Pixmaps are made on the GUI thread, from the images the pool decoded.
+        const QVector<QImage> decoded = images->decoding.take();
+        for (int i = 0; i < count && i < decoded.size(); ++i)
+            images->states[i].normal = QPixmap::fromImage(decoded[i]);
+    }
+    return images->states;
+}
+
+const QPixmap &Skin::doubledImage(StateImage &image) const {
+    Twin &twin = image.doubled;
     if (!twin.decoded) {
         twin.decoded = true;
-        twin.pixmap = loadSkinImage(twin.path);
+        twin.pixmap = QPixmap::fromImage(decodeSkinImage(twin.path));
         // A twin that is not exactly twice the size would slice wrongly: use the plain one.
         if (twin.pixmap.size() == image.normal.size() * 2)
             twin.pixmap.setDevicePixelRatio(2.0);
@@ -44,13 +62,13 @@ const QPixmap &Skin::doubledImage(const StateImage &image) const {
 }
 
 QSize Skin::imageSize(int state) const {
-    return state >= 0 && state < images.size() ? images[state].normal.size() : QSize();
+    return state >= 0 && state < count ? states()[state].normal.size() : QSize();
 }
 
 void Skin::draw(QPainter &painter, const QRect &target, int state, qreal opacity) const {
-    if (state < 0 || state >= images.size() || target.isEmpty())
+    if (state < 0 || state >= count || target.isEmpty())
         return;
-    const StateImage &image = images[state];
+    StateImage &image = states()[state];
     const bool dense = painter.device() && painter.device()->devicePixelRatioF() > 1.0;
     const QPixmap &doubled = dense ? doubledImage(image) : image.normal;
     const QPixmap &pixmap = doubled.isNull() ? image.normal : doubled;

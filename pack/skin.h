@@ -1,5 +1,8 @@
 #pragma once
 
+#include "runtime/parallel.h"
+
+#include <QImage>
 #include <QMargins>
 #include <QPixmap>
 #include <QStringList>
@@ -10,16 +13,17 @@
 class QPainter;
 
 // An ordered list of state images (normal, hot, pressed, then any further states), drawn
-// nine-slice: the edge bands keep their size, the middle stretches. Images are decoded once, when
-// the skin is made; their @2x twins for high-density screens are decoded the first time one is
-// drawn on such a screen, once for the skin and all its copies. An empty path is a state that
-// draws nothing.
+// nine-slice: the edge bands keep their size, the middle stretches. Images are decoded once, for
+// the skin and all its copies: on the worker pool from the moment the skin is made, so a window's
+// skins decode while the window is built, and taken when one is first drawn or measured. Their
+// @2x twins for high-density screens are decoded the first time one is drawn on such a screen.
+// An empty path is a state that draws nothing.
 class Skin {
 public:
     Skin() = default;
     Skin(const QStringList &resourcePaths, QMargins bands);
 
-    int stateCount() const { return int(images.size()); }
+    int stateCount() const { return count; }
     QSize imageSize(int state) const;
     // Draws the state's image into the target rectangle; a missing state draws nothing.
     void draw(QPainter &painter, const QRect &target, int state, qreal opacity = 1.0) const;
@@ -34,9 +38,16 @@ private:
     };
     struct StateImage {
         QPixmap normal;
-        std::shared_ptr<Twin> doubled;
+        Twin doubled;
     };
-    const QPixmap &doubledImage(const StateImage &image) const;
-    QVector<StateImage> images;
+    // Shared by the skin's copies.
+    struct Images {
+        Pending<QVector<QImage>> decoding; // the plain images, until first use
+        QVector<StateImage> states;
+    };
+    QVector<StateImage> &states() const;
+    const QPixmap &doubledImage(StateImage &image) const;
+    int count = 0;
+    std::shared_ptr<Images> images;
     QMargins bands;
 };

@@ -3,6 +3,7 @@
 #include "pack/fonts.h"
 #include "pack/windowexcompositing.h"
 #include "pictures/decode.h"
+#include "pictures/decodeahead.h"
 
 #include <QBitmap>
 #include <QEvent>
@@ -11,6 +12,8 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 constexpr int FadeInterval = 15; // milliseconds per fade tick
@@ -70,7 +73,14 @@ void WindowEx::setSettings(const WindowExSettings &settings) {
     coverParent(); // a hidden window gets its resize events only when shown
     background = QImage();
     backgroundFitted = false;
-    fitBackground(devicePixelRatioF());
+    // Decoded on the worker pool while the window is built; the first paint takes it.
+    const QSize pixels = backgroundPixels(devicePixelRatioF());
+    backgroundAheadFit.reset();
+    backgroundAhead = PictureAhead();
+    if (stored.BackgroundMode != BackgroundMode::Stretched || !pixels.isEmpty()) {
+        backgroundAheadFit = pixels;
+        backgroundAhead = PictureAhead(stored.BackgroundPicture, pixels);
+    }
     buttons.setButtons(stored.ShowControlButtons ? stored.ControlButtonSkins
                                                  : QVector<ControlButtonSkin>(),
                        stored.ControlButtonFade == ControlButtonFade::Fade);
@@ -154,7 +164,10 @@ void WindowEx::fitBackground(qreal ratio) {
         return; // no room yet
     backgroundFitted = true;
     backgroundFit = pixels;
-    background = DecodePicture(stored.BackgroundPicture, pixels);
+    const std::optional<QSize> aheadFit = std::exchange(backgroundAheadFit, std::nullopt);
+    PictureAhead ahead = std::exchange(backgroundAhead, {});
+    background =
+        aheadFit == pixels ? ahead.take() : DecodePicture(stored.BackgroundPicture, pixels);
     if (pixels.isValid())
         background.setDevicePixelRatio(ratio);
 }

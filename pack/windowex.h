@@ -3,12 +3,15 @@
 #include "pack/windowexbuttons.h"
 #include "pack/windowexsettings.h"
 #include "pack/windowexzones.h"
+#include "pictures/decodeahead.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 // Window skin unit: the bottom-most child of a frameless window, covering it whole whatever its
 // stored rectangle. It paints the window's surface (background or frame picture, frame lines,
@@ -69,6 +72,8 @@ private:
     QImage background;   // from BackgroundPicture: natural size, or stretched to the inner size
     QSize backgroundFit; // the pixels it was decoded for (invalid: natural size)
     bool backgroundFitted = false;
+    PictureAhead backgroundAhead; // decoding at backgroundAheadFit until the first paint
+    std::optional<QSize> backgroundAheadFit;
     QPixmap surface; // everything but the control buttons, at the current size and ratio
     ControlButtonStrip buttons;
     QTimer fadeTimer;

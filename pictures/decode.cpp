@@ -1,7 +1,6 @@
 #include "pictures/decode.h"
 
 #include "pictures/bmpdecode.h"
-#include "pictures/decodeahead.h"
 #include "pictures/decodebudget.h"
 #include "pictures/decodeplan.h"
 #include "pictures/fit.h"
@@ -171,12 +170,6 @@ QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSiz
 } // namespace
 
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
-    if (std::optional<QImage> ahead = TakeDecodedAhead(bytes, scaledSize))
-        return *std::move(ahead);
-    return DecodePictureNow(bytes, scaledSize);
-}
-
-QImage DecodePictureNow(const QByteArray &bytes, QSize scaledSize) {
     return Decode(bytes, scaledSize.isValid() ? scaledSize : QSize(), QSize(), nullptr);
 }
 

@@ -20,7 +20,7 @@
 // that much larger, and kept so instead, and for the natural size in full; so nothing is shown
 // less sharp than from the file itself. Without the bytes the reduced picture is all there is.
 //
-// For the GUI thread: a copy handed to another thread must not be shown from there.
+// Made on any thread; shown from one at a time, the GUI thread, since showing makes copies.
 class ScalablePicture {
 public:
     ScalablePicture() = default;

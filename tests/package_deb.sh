@@ -58,6 +58,6 @@ dpkg-deb -x "$deb" "$work/root"
 log="$(QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='chanyingfang.lifecycle.info=true' \
   LD_PRELOAD="$probe" timeout 60 "$work/root/usr/bin/chanyingfang" 2>&1)" ||
   fail "the unpacked program ended with $?: $log"
-grep -q 'releasing the picture store: 12 byte sets, 12 pictures' <<<"$log" ||
+grep -q 'releasing the picture store: 12 elements, 12 pictures' <<<"$log" ||
   fail "the unpacked program did not load its catalogue: $log"
 echo "package: $(basename "$deb") as expected"

@@ -155,7 +155,7 @@ void TestAccessible::listItems() {
     QVERIFY(!list->child(0)->state().selected);
 
     fourth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(window->canvas->pictureBytes(), ExcavatorImages().element(4));
+    QTRY_COMPARE(window->canvas->pictureBytes(), ExcavatorImages().element(4).bytes);
 
     // A reload to fewer items leaves the others invalid, not dangling.
     QAccessibleInterface *twelfth = list->child(11);

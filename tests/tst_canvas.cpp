@@ -218,6 +218,9 @@ void TestCanvas::defaultLayers() {
     QCOMPARE(window->canvas->drawnRect(), QRect(0, 0, 260, 260));
     QCOMPARE(window->driverPhoto->picture().size(), QSize(100, 100));
     QCOMPARE(window->driverPreview->pictureBytes(), window->driverPhoto->pictureBytes());
+    // One decode for both boxes.
+    QCOMPARE(window->driverPreview->picture().constBits(),
+             window->driverPhoto->picture().constBits());
     QCOMPARE(window->driverPhoto->geometry(), QRect(133, 118, 66, 65));
     QCOMPARE(window->driverPreview->geometry(), QRect(4, 21, 65, 65));
     QCOMPARE(window->sloganLabel->geometry(), QRect(115, 193, 141, 27));

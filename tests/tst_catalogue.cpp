@@ -6,6 +6,8 @@
 #include "pack/iconboxex.h"
 #include "pack/iconboxexscrollbar.h"
 #include "pack/pictureex.h"
+#include "picturefixtures.h"
+#include "pictures/decode.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "support/imagebytes.h"
@@ -24,6 +26,7 @@
 
 #include <fstream>
 
+using namespace fixtures;
 using namespace support;
 
 namespace {
@@ -107,6 +110,8 @@ private slots:
     void replacedFileShowsAfterReload();
     void missingFileAtStart();
     void undecodableFile();
+    void largeFileKeptAsItsCanvasPicture_data();
+    void largeFileKeptAsItsCanvasPicture();
     void pressesThatChooseNothing();
     void cellsAndLooks();
     void overlayScrollBar();
@@ -246,7 +251,7 @@ void TestCatalogue::count() {
         verifyShows(i, i);
     for (int i = FixtureFiles + 1; i <= std::min(items, FixtureFiles + 5); ++i) {
         QVERIFY(list->icon(i, 1).isNull());
-        QVERIFY(ExcavatorImages().element(i).isEmpty());
+        QVERIFY(ExcavatorImages().element(i).bytes.isEmpty());
     }
     if (items == 0) {
         QSignalSpy pressed(list, &IconboxEx::itemPressed);
@@ -266,7 +271,7 @@ void TestCatalogue::twentyFiles() {
     QCOMPARE(list->itemCount(), 20);
     QCOMPARE(ExcavatorImages().count(), 20);
     for (int i = 1; i <= 20; ++i) {
-        QCOMPARE(ExcavatorImages().element(i), fixturePicture(i));
+        QCOMPARE(ExcavatorImages().element(i).bytes, fixturePicture(i));
         verifyShows(i, i);
     }
     QSignalSpy pressed(list, &IconboxEx::itemPressed);
@@ -277,7 +282,7 @@ void TestCatalogue::twentyFiles() {
     QCOMPARE(canvasBytes(), fixturePicture(15));
     QVERIFY(!window->canvas->picture().isNull());
     // The store hands out a copy: it keeps the element for the next choice.
-    QCOMPARE(ExcavatorImages().element(15), fixturePicture(15));
+    QCOMPARE(ExcavatorImages().element(15).bytes, fixturePicture(15));
 }
 
 void TestCatalogue::replacedFileShowsAfterReload() {
@@ -287,7 +292,7 @@ void TestCatalogue::replacedFileShowsAfterReload() {
     writePicture(5, fixturePicture(5, 1));
     reload(QStringLiteral("12"));
     verifyShows(5, 5, 1);
-    QCOMPARE(ExcavatorImages().element(5), fixturePicture(5, 1));
+    QCOMPARE(ExcavatorImages().element(5).bytes, fixturePicture(5, 1));
     pressPicture(5);
     QCOMPARE(canvasBytes(), fixturePicture(5, 1));
 }
@@ -297,7 +302,7 @@ void TestCatalogue::missingFileAtStart() {
     openWindow();
     QCOMPARE(list->itemCount(), 12);
     QVERIFY(list->icon(3, 1).isNull());
-    QVERIFY(ExcavatorImages().element(3).isEmpty());
+    QVERIFY(ExcavatorImages().element(3).bytes.isEmpty());
     // The group holds one picture fewer than the list: each later icon still shows its own file.
     for (int i = 4; i <= 12; ++i)
         verifyShows(i, i);
@@ -313,11 +318,70 @@ void TestCatalogue::undecodableFile() {
     writePicture(6, garbage);
     openWindow();
     QVERIFY(list->icon(6, 1).isNull());
-    QCOMPARE(ExcavatorImages().element(6), garbage);
+    QCOMPARE(ExcavatorImages().element(6).bytes, garbage);
     for (int i = 7; i <= 12; ++i)
         verifyShows(i, i);
     pressPicture(6);
     QCOMPARE(canvasBytes(), garbage);
+}
+
+void TestCatalogue::largeFileKeptAsItsCanvasPicture_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("natural"); // invalid: does not decode
+    QTest::newRow("phone photo") << ImageBytes(PhotoLike(QSize(2400, 1800)), "jpeg")
+                                 << QSize(2400, 1800);
+    QTest::newRow("12 MP photo") << ImageBytes(PhotoLike(QSize(4000, 3000)), "jpeg")
+                                 << QSize(4000, 3000);
+    QTest::newRow("png") << ImageBytes(PhotoLike(QSize(1200, 900)), "png") << QSize(1200, 900);
+    QTest::newRow("panorama thinner than an icon on the canvas")
+        << ImageBytes(PhotoLike(QSize(8000, 150)), "png") << QSize(8000, 150);
+    QTest::newRow("undecodable") << QByteArray(300000, 'x') << QSize();
+}
+
+// A file larger than the canvas's picture is kept only as that picture: the canvas shows what
+// it would make of the file's bytes, and the icon is the file's, whether the default load or a
+// reload read it.
+void TestCatalogue::largeFileKeptAsItsCanvasPicture() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, natural);
+    QVERIFY(bytes.size() > 260 * 260 * 4);
+    writePicture(5, bytes);
+    openWindow();
+    const auto painted = [](PictureEx &box) {
+        QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        box.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    PictureEx fromBytes;
+    fromBytes.setDisplayMode(PictureEx::DisplayMode::Fit);
+    fromBytes.resize(window->canvas->size());
+    fromBytes.setPictureBytes(bytes);
+    const QImage expected = painted(fromBytes);
+    const QImage icon = DecodePicture(bytes, QSize(99, 99));
+    for (int load = 0; load < 2; ++load) {
+        if (load == 1)
+            reload(QStringLiteral("12"));
+        const CatalogueElement &element = ExcavatorImages().element(5);
+        QVERIFY(element.bytes.isEmpty());
+        QVERIFY(element.picture.sizeInBytes() <= 260 * 260 * 4);
+        pressPicture(5);
+        if (!natural.isValid()) {
+            QVERIFY(element.picture.isNull());
+            QVERIFY(list->icon(5, 1).isNull());
+            QVERIFY(window->canvas->picture().isNull());
+            QVERIFY(window->canvas->drawnRect().isEmpty());
+            continue;
+        }
+        QCOMPARE(element.naturalSize, natural);
+        QCOMPARE(window->canvas->drawnRect(), fromBytes.drawnRect());
+        const QImage shown = painted(*window->canvas);
+        QVERIFY2(MeanLevelDifference(shown, expected) <= 1.5,
+                 qPrintable(QString::number(MeanLevelDifference(shown, expected))));
+        QVERIFY(Sharpness(shown) >= 0.95 * Sharpness(expected));
+        QVERIFY(MeanLevelDifference(list->icon(5, 1), icon) <= 2);
+        verifyShows(6, 6);
+    }
 }
 
 void TestCatalogue::pressesThatChooseNothing() {

@@ -19,33 +19,33 @@ QByteArray drawnPicture(QColor colour, const char *format) {
 class DecodeAheadTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { DropDecodesAhead(); }
-
-    // A decode ahead serves only the same bytes at the same size, as often as its uses say;
-    // every other call decodes as if there were none.
-    void servesOnlyItsBytesAndSize() {
-        const QByteArray red = drawnPicture(Qt::red, "PNG");
-        const QByteArray blue = drawnPicture(Qt::blue, "JPEG");
-        const QSize icon(16, 12);
-        DecodeAhead({{red, icon, 2}, {blue, QSize()}});
-        const QImage redIcon = DecodePictureNow(red, icon);
-        const QImage blueFull = DecodePictureNow(blue, QSize());
-        QVERIFY(!redIcon.isNull() && !blueFull.isNull());
-        QCOMPARE(DecodePicture(red, QSize()), DecodePictureNow(red, QSize()));
-        QCOMPARE(DecodePicture(blue, icon), DecodePictureNow(blue, icon));
-        for (int use = 0; use < 3; ++use) // the third is decoded afresh
-            QCOMPARE(DecodePicture(red, icon), redIcon);
-        QCOMPARE(DecodePicture(blue, QSize()), blueFull);
-        QVERIFY(!TakeDecodedAhead(blue, QSize()));
+    // What a decode ahead gives is what decoding its bytes at its size gives, once; the bytes
+    // travel with it for whoever keeps them.
+    void givesTheDecodeOfItsBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("scaledSize");
+        QTest::newRow("PNG in full") << drawnPicture(Qt::red, "PNG") << QSize();
+        QTest::newRow("JPEG as an icon") << drawnPicture(Qt::blue, "JPEG") << QSize(16, 12);
+        QTest::newRow("not a picture") << QByteArray("not a picture") << QSize();
+        QTest::newRow("no bytes") << QByteArray() << QSize(16, 12);
+    }
+    void givesTheDecodeOfItsBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, scaledSize);
+        PictureAhead ahead(bytes, scaledSize);
+        QCOMPARE(ahead.bytes(), bytes);
+        const QImage expected = DecodePicture(bytes, scaledSize);
+        QCOMPARE(ahead.take(), expected);
+        QCOMPARE(expected.isNull(), bytes.isEmpty() || bytes.startsWith("not"));
+        QVERIFY(ahead.take().isNull());
     }
 
-    // What nobody took is dropped with the workers; undecodable bytes stay a null picture.
-    void dropsUntaken() {
-        const QByteArray bad("not a picture");
-        DecodeAhead({{bad, QSize()}, {drawnPicture(Qt::green, "PNG"), QSize()}});
-        QVERIFY(DecodePicture(bad).isNull());
-        DropDecodesAhead();
-        QVERIFY(!TakeDecodedAhead(drawnPicture(Qt::green, "PNG"), QSize()));
+    // Decodes that nobody takes are dropped with their owners, however far they got.
+    void untakenDecodesAreDropped() {
+        for (int i = 0; i < 50; ++i)
+            PictureAhead(drawnPicture(QColor::fromHsv(i * 7, 200, 200), "PNG"));
+        PictureAhead kept(drawnPicture(Qt::green, "PNG"));
+        QCOMPARE(kept.take().pixelColor(20, 15), QColor(Qt::green));
     }
 };
 

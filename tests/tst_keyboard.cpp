@@ -289,7 +289,7 @@ void TestKeyboard::listPressGoesOnTheCanvas() {
     Press(Qt::Key(key));
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(pressed.at(0), (QVariantList{5, 1}));
-    QCOMPARE(window->canvas->pictureBytes(), ExcavatorImages().element(5));
+    QCOMPARE(window->canvas->pictureBytes(), ExcavatorImages().element(5).bytes);
     QVERIFY(window->canvas->pictureBytes() != before);
     QCOMPARE(FocusName(), QStringLiteral("图标列表框EX1"));
 }

@@ -81,7 +81,7 @@ void TestLifecycle::waysOut() {
     if (!line.isEmpty())
         QVERIFY2(log.contains("driver: " + line), qPrintable(log));
     // The default catalogue stored its 12 elements before the routine released them.
-    QCOMPARE(log.count("releasing the picture store: 12 byte sets"), 1);
+    QCOMPARE(log.count("releasing the picture store: 12 elements"), 1);
     if (exitCode == 255) {
         // The report comes first, then the routine.
         QVERIFY(log.indexOf("chanyingfang: fatal error") < log.indexOf("releasing"));

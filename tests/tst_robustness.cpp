@@ -312,7 +312,9 @@ void TestRobustness::catalogueDoor() {
         const Case &c = corpus[i - 1];
         const QByteArray what = QStringLiteral("item %1, %2").arg(i).arg(c.name).toUtf8();
         QVERIFY2(PressPicture(list, i), what);
-        QVERIFY2(window->canvas->pictureBytes() == c.bytes, what);
+        // A file larger than the canvas's picture is kept only as that picture, and hands it.
+        const QByteArray handed = window->canvas->pictureBytes();
+        QVERIFY2(handed == c.bytes || (handed.isEmpty() && c.bytes.size() > 260 * 260 * 4), what);
         QVERIFY2(Matches(window->canvas->picture(), c), what);
         const QImage exported = Exported(*window);
         QVERIFY2(!exported.isNull(), what);
