@@ -13,8 +13,17 @@ bool covers(QSize source, QSize target) {
            source.height() >= SharpMargin * target.height();
 }
 
-QSize halved(QSize size) {
-    return QSize((size.width() + 1) / 2, (size.height() + 1) / 2);
+// How many times a side can be halved, rounding up, and still be SharpMargin times the target's.
+int halvings(int side, int target) {
+    int times = 0;
+    while (times < 30 && ((side + (2 << times) - 1) >> (times + 1)) >= SharpMargin * target)
+        ++times;
+    return times;
+}
+
+QSize halved(QSize size, int across, int down) {
+    return QSize((size.width() + (1 << across) - 1) >> across,
+                 (size.height() + (1 << down) - 1) >> down);
 }
 
 QImage scaledTo(const QImage &source, QSize size) {
@@ -88,16 +97,18 @@ QImage ScalablePicture::scaledDown(QSize size) const {
     const QImage &base = d->decoded;
     if (base.size() == size)
         return base;
-    // Each halving is scaled from the picture itself: made from one another, their rounding
-    // would add up (Qt's smooth scaling rounds down, 0.4 of a level each time).
-    const QImage *source = &base;
-    QSize next = halved(base.size());
-    for (size_t k = 0; covers(next, size); ++k, next = halved(next)) {
-        if (k == d->halvings.size()) // a deque: earlier halvings stay where they are
-            d->halvings.push_back(scaledTo(base, next));
-        source = &d->halvings[k];
-    }
-    return scaledTo(*source, size);
+    // Width and height are halved apart, as a stretched box needs. Each copy is scaled from the
+    // picture itself: made from one another, their rounding would add up (Qt's smooth scaling
+    // rounds down, 0.4 of a level each time). Together they take at most three times the
+    // picture.
+    const std::pair<int, int> times(halvings(base.width(), size.width()),
+                                    halvings(base.height(), size.height()));
+    if (times == std::pair(0, 0))
+        return scaledTo(base, size);
+    QImage &copy = d->halvings[times];
+    if (copy.isNull())
+        copy = scaledTo(base, halved(base.size(), times.first, times.second));
+    return scaledTo(copy, size);
 }
 
 const QImage &ScalablePicture::inFull() const {

@@ -4,16 +4,18 @@
 #include <QImage>
 #include <QSize>
 
-#include <deque>
+#include <map>
 #include <memory>
+#include <utility>
 
 // A decoded picture that is shown at many sizes, such as a photo whose box follows the typed
-// width and height. Each smaller size is scaled from the smallest of the picture's halvings that
-// is still at least four times that size in each dimension: a 4000 x 3000 photo shown at 66 x 65
-// is scaled from 500 x 375 pixels, not from 12 million, and looks the same (measured on photos:
-// about one level apart on average, and 95 to 100% of the sharpness of scaling from the picture
-// itself, where a copy only as large as the target keeps 85 to 90%). The halvings are made when
-// first needed and are shared by every copy of the value, so boxes showing one photo share them.
+// width and height. Each smaller size is scaled from a copy of the picture whose width and height
+// are halved, each as often as leaves it at least four times the target's: a 4000 x 3000 photo
+// shown at 60 x 65 is scaled from 250 x 375 pixels, not from 12 million, and looks the same
+// (measured on photos: a level or two apart on average, and 95 to 100% of the sharpness of
+// scaling from the picture itself, where a copy only as large as the target keeps 85 to 90%,
+// and copies reduced in steps that are not halvings lose more). The copies are made when first
+// needed and are shared by every copy of the value, so boxes showing one photo share them.
 //
 // The picture may have been decoded reduced from its file (its natural size is then larger): for
 // a size that the reduced picture does not cover four times over, the file is decoded again,
@@ -53,7 +55,8 @@ private:
         QByteArray bytes;
         QImage decoded;
         QSize natural;
-        std::deque<QImage> halvings; // halvings[k] is decoded halved k + 1 times
+        // The copies made so far, by how many times the width and the height were halved.
+        std::map<std::pair<int, int>, QImage> halvings;
     };
     std::shared_ptr<Data> d;
 };

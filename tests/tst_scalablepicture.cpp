@@ -19,12 +19,12 @@ QImage fromTheWhole(const QImage &whole, QSize size) {
     return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Same to the eye: about a level apart on average, and no softer by more than 5%. (Scaled from a
+// Same to the eye: a level or two apart on average, no softer by more than 5%. (Scaled from a
 // copy only as large as the target, the same pictures lose 10 to 15%.)
 void verifyLooksTheSame(const QImage &shown, const QImage &reference) {
     QCOMPARE(shown.size(), reference.size());
     const double difference = MeanLevelDifference(shown, reference);
-    QVERIFY2(difference <= 1.5, qPrintable(QString::number(difference)));
+    QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
     const double sharpness = Sharpness(shown) / Sharpness(reference);
     QVERIFY2(sharpness >= 0.95, qPrintable(QString::number(sharpness)));
 }
