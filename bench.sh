@@ -52,6 +52,7 @@ xvfb_pid=""
 
 export QT_QPA_PLATFORM=offscreen
 run "$bench/bench_catalogue" 5
+run "$bench/bench_photos" 3
 run "$bench/bench_interaction" 5
 run "$bench/bench_export" 51
 run "$bench/bench_batch" 1000 3

@@ -1,4 +1,5 @@
-// Reload of the excavator catalogue against the reader's own scaled decode of the same files.
+// Reload of the excavator catalogue against the reader's own scaled decode of the same files,
+// and the memory that repeated reloads of the largest catalogue leave behind.
 // Usage: bench_catalogue [runs]   (default 5; each figure is the median of the runs)
 
 #include "app/catalogue.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -21,12 +23,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 #include <vector>
 
 namespace {
 constexpr int LargeCount = 1000;
 constexpr int SmallCount = 100;
+constexpr int Reloads = 6;
 
 QString picturePath(const QString &dir, int i) {
     return dir + QStringLiteral("/images/挖掘机 (") + ToText(i) + QStringLiteral(").jpg");
@@ -51,6 +56,32 @@ void drawCatalogue(const QString &dir, int count) {
         painter.end();
         picture.save(picturePath(dir, i), "JPEG", 90);
     }
+}
+
+// Files LargeCount + 1 .. MaxCatalogueCount as links to the drawn ones, in turn.
+bool linkUpTo(const QString &dir, int count) {
+    for (int i = LargeCount + 1; i <= count; ++i) {
+        std::error_code error;
+        std::filesystem::create_hard_link(picturePath(dir, 1 + (i - 1) % LargeCount).toStdString(),
+                                          picturePath(dir, i).toStdString(), error);
+        if (error) {
+            std::fprintf(stderr, "could not link picture %d\n", i);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The resident memory now, in KiB.
+long residentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
 }
 
 void reload(MainWindow &window, int count) {
@@ -98,6 +129,20 @@ int main(int argc, char **argv) {
     PrintRow("catalogue reload(1000) / reload(100)", FormatNumber("%.2f ms", large),
              FormatNumber("%.2f ms (reload(100))", small), FormatNumber("%.2f", large / small),
              "<= 10.5 (10 is linear)", large <= 10.5 * small);
+
+    // The same largest reload again and again: what one leaves behind must not add up.
+    if (!linkUpTo(dir.path(), MaxCatalogueCount))
+        return 1;
+    reload(*window, MaxCatalogueCount);
+    const long first = residentKiB();
+    for (int r = 1; r < Reloads; ++r)
+        reload(*window, MaxCatalogueCount);
+    const long last = residentKiB();
+    PrintRow("resident memory after " + std::to_string(Reloads) + " reloads of " +
+                 std::to_string(MaxCatalogueCount),
+             FormatNumber("%.0f MB", last / 1024.0),
+             FormatNumber("%.0f MB (after the first)", first / 1024.0),
+             FormatNumber("%.2f x", double(last) / first), "<= 1.05 x", last <= 1.05 * first);
 
     window->close();
     ReleasePictureStore();

@@ -1,6 +1,7 @@
 // Interaction cost in instructions, counted by callgrind: one keystroke in the driver width box
 // through to the repainted window, and one drag step of the driver photo, each against one full
-// repaint of the main window.
+// repaint of the main window; and the keystroke with a 12-megapixel photo chosen, against the
+// same keystroke with the default photo.
 // Usage: bench_interaction [runs]   (default 5; each figure is the median of the runs)
 // Run plainly, it starts itself again under valgrind --tool=callgrind, reads the dumps and
 // prints the table rows; under callgrind it only measures.
@@ -8,9 +9,12 @@
 #include "app/picturestore.h"
 #include "benchtable.h"
 #include "benchwindow.h"
+#include "compose/layers.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
 #include "pack/pictureex.h"
+#include "phonephotos.h"
+#include "runtime/files.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -59,16 +63,16 @@ private:
     bool painted = false;
 };
 
-// Counts the instructions of work, dumped under its label.
+// Counts the instructions of work, dumped under its label: those of every thread, since Qt
+// scales large pictures on its own pool threads (the collection that a client request toggles
+// is the calling thread's alone).
 void measure(const char *label, const std::function<void()> &work) {
     CALLGRIND_ZERO_STATS;
-    CALLGRIND_TOGGLE_COLLECT;
     work();
-    CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(label);
 }
 
-int measureAll(int runs) {
+int measureAll(int runs, const QString &photoPath) {
     // The caret's blinking would repaint the box while the loop waits.
     QApplication::setCursorFlashTime(0);
     MainWindow *window = OpenBenchWindow(QCoreApplication::applicationDirPath());
@@ -109,27 +113,30 @@ int measureAll(int runs) {
             measure("repaint", fullRepaint);
     }
 
-    edit->setFocus();
-    edit->end(false);
-    settle();
-    for (int r = 0; r <= runs; ++r) {
-        // "66" -> "6" unmeasured, then the measured keystroke "6" -> "60": the photo's width
-        // follows every edit.
-        watch.arm();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        watch.waitForPaint();
-        const auto keystroke = [&] {
+    const auto keystrokes = [&](const char *label) {
+        edit->setFocus();
+        edit->end(false);
+        settle();
+        for (int r = 0; r <= runs; ++r) {
+            // "66" -> "6" unmeasured, then the measured keystroke "6" -> "60": the photo's width
+            // follows every edit.
             watch.arm();
-            QTest::keyClick(edit, Qt::Key_0);
+            QTest::keyClick(edit, Qt::Key_Backspace);
             watch.waitForPaint();
-        };
-        if (r == 0)
-            keystroke();
-        else
-            measure("keystroke", keystroke);
-    }
-    if (photo->width() != 60)
-        std::fprintf(stderr, "the photo is %d wide after the keystrokes\n", photo->width());
+            const auto keystroke = [&] {
+                watch.arm();
+                QTest::keyClick(edit, Qt::Key_0);
+                watch.waitForPaint();
+            };
+            if (r == 0)
+                keystroke();
+            else
+                measure(label, keystroke);
+        }
+        if (photo->width() != 60)
+            std::fprintf(stderr, "the photo is %d wide after the keystrokes\n", photo->width());
+    };
+    keystrokes("keystroke");
 
     // The drag as the window system delivers it: a press on the photo, then pointer moves to
     // the window, which the photo follows while the button is held.
@@ -158,6 +165,13 @@ int measureAll(int runs) {
     if (!followed)
         std::fprintf(stderr, "the photo did not follow the drag\n");
     QTest::mouseRelease(surface, Qt::LeftButton, {}, pointer);
+    check->setChecked(false);
+
+    // 换人 as it goes once the file is chosen, then the same keystrokes.
+    ShowDriverPhoto(*window, ReadFileBytes(photoPath));
+    if (photo->naturalSize() != QSize(4000, 3000))
+        std::fprintf(stderr, "the 12-megapixel photo did not show\n");
+    keystrokes("keystroke-photo");
     window->close();
     ReleasePictureStore();
     return 0;
@@ -186,12 +200,16 @@ QMap<QString, std::vector<double>> readDumps(const QString &dir) {
 
 int runUnderCallgrind(const QString &self, int runs) {
     QTemporaryDir dumps;
+    // Made here: under callgrind drawing and encoding it would take minutes.
+    QTemporaryDir photos;
+    if (!WritePhoneCatalogue(photos.path(), 1, 0))
+        return 1;
     QProcess valgrind;
     valgrind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     valgrind.start(QStringLiteral("valgrind"),
-                   {QStringLiteral("--tool=callgrind"), QStringLiteral("--collect-atstart=no"),
+                   {QStringLiteral("--tool=callgrind"),
                     QStringLiteral("--callgrind-out-file=") + dumps.filePath(QStringLiteral("cg")),
-                    self, QString::number(runs)});
+                    self, QString::number(runs), PhonePhotoPath(photos.path(), 1)});
     if (!valgrind.waitForFinished(600000) || valgrind.exitCode() != 0) {
         std::fprintf(stderr, "callgrind run failed: %s\n", qPrintable(valgrind.errorString()));
         return 1;
@@ -213,6 +231,12 @@ int runUnderCallgrind(const QString &self, int runs) {
                  FormatNumber("%.2f x", ours / repaint), FormatNumber("<= %.0f x", Goal),
                  ours > 0 && ours <= Goal * repaint);
     }
+    const double plain = Median(counts.value(QStringLiteral("keystroke")));
+    const double photo = Median(counts.value(QStringLiteral("keystroke-photo")));
+    PrintRow("keystroke in 编辑框EX1 with a 12 MP photo (instructions)",
+             FormatNumber("%.0f", photo), FormatNumber("%.0f (the default photo)", plain),
+             FormatNumber("%.2f x", photo / plain), FormatNumber("<= %.0f x", Goal),
+             photo > 0 && photo <= Goal * plain);
     return 0;
 }
 } // namespace
@@ -222,6 +246,6 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     if (RUNNING_ON_VALGRIND)
-        return measureAll(runs);
+        return measureAll(runs, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     return runUnderCallgrind(QCoreApplication::applicationFilePath(), runs);
 }
