@@ -128,7 +128,8 @@ void LoadDefaultCatalogue(MainWindow &window, DefaultCatalogueAhead ahead) {
             large.push_back(&file);
     }
     const QSize canvas = window.canvas->size();
-    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*large[j], canvas); });
+    CatalogueFile *const *toFit = large.constData();
+    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*toFit[j], canvas); });
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
 }
@@ -147,9 +148,10 @@ void RefreshCatalogue(MainWindow &window) {
     // bytes go as soon as it is fitted, so only a few are held at any time.
     const QSize canvas = window.canvas->size();
     QVector<CatalogueFile> files(count);
+    CatalogueFile *read = files.data(); // the workers write their own elements, nothing else
     RunInParallel(count, [&](int j) {
-        files[j] = readFile(CataloguePath(j + 1));
-        fitToCanvas(files[j], canvas);
+        read[j] = readFile(CataloguePath(j + 1));
+        fitToCanvas(read[j], canvas);
     });
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
