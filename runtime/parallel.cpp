@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QWaitCondition>
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace {
@@ -61,6 +63,12 @@ QThreadPool &WorkerPool() {
     // Never destroyed: see the header.
     static QThreadPool *pool = [] {
         qAddPostRoutine(stopWorkers);
+        // glibc gives each thread that allocates a heap of its own, up to eight a core, each
+        // reserving 64 MB of address space and keeping its own freed pages; a pool's threads
+        // keep theirs while they wait for work, so a thread made later needs a new one. Where
+        // the address space is short, that alone ran the program out of memory. A few heaps,
+        // shared, cost nothing measurable here.
+        mallopt(M_ARENA_MAX, 4);
         return new QThreadPool;
     }();
     return *pool;
