@@ -139,9 +139,12 @@ int main(int argc, char **argv) {
                  ours >= 0 && icons >= 0 && ours <= icons + allowed);
     }
 
-    // 换人 once the file is chosen, until the window has painted the photo and its preview.
+    // 换人 once the file is chosen, until the window has painted the photo and its preview; two
+    // photos in turn, since choosing the photo already shown changes nothing.
+    int chosen = 0;
     const double change = MedianMs(runs * 3, [&] {
-        ShowDriverPhoto(*window, ReadFileBytes(PhonePhotoPath(dir.path(), 1)));
+        chosen = chosen % 2 + 1;
+        ShowDriverPhoto(*window, ReadFileBytes(PhonePhotoPath(dir.path(), chosen)));
         window->driverPhoto->repaint();
         window->driverPreview->repaint();
     });
