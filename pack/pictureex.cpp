@@ -56,8 +56,11 @@ void PictureEx::layOut() {
     // painter, which rasterises only the visible part: a box may be up to 32627 pixels square.
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(target.size()) * ratio).toSize();
-    if (!target.isEmpty() && device != shown.decoded().size() &&
-        qint64(device.width()) * device.height() <= qint64(natural.width()) * natural.height()) {
+    const bool enlarged =
+        qint64(device.width()) * device.height() > qint64(natural.width()) * natural.height();
+    if (!target.isEmpty() && enlarged) {
+        shown.inFull(); // an enlargement is drawn from the whole picture, however it was decoded
+    } else if (!target.isEmpty() && device != shown.decoded().size()) {
         shrunk = shown.scaledDown(device);
         shrunk.setDevicePixelRatio(ratio);
     }
@@ -73,12 +76,7 @@ void PictureEx::paintEvent(QPaintEvent *) {
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Enlarged, it is drawn from the whole picture, however it was decoded.
-    const QSize device = (QSizeF(target.size()) * devicePixelRatioF()).toSize();
-    const QSize natural = shown.naturalSize();
-    const bool enlarged =
-        qint64(device.width()) * device.height() > qint64(natural.width()) * natural.height();
-    painter.drawImage(target, enlarged ? shown.inFull() : shown.decoded());
+    painter.drawImage(target, shown.decoded());
 }
 
 void PictureEx::mousePressEvent(QMouseEvent *event) {
