@@ -74,8 +74,9 @@ void ScaleDriverByWheel(MainWindow &window, int x, int y, int angleDelta) {
 
 void FitDriverHeight(MainWindow &window) {
     const PictureEx *photo = window.driverPhoto;
-    const QImage &picture = photo->picture();
-    if (picture.isNull())
+    // The file's own proportions: the picture may have been decoded reduced, its sides rounded.
+    const QSize picture = photo->naturalSize();
+    if (picture.isEmpty())
         return;
     const long height = std::lround(double(photo->width()) * picture.height() / picture.width());
     const int fitted = ClampControlExtent(int(std::min<long>(height, MaxControlExtent)));

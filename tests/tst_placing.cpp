@@ -240,19 +240,32 @@ void TestPlacing::wheelOverThePhoto() {
 
 void TestPlacing::doubleClickFitsTheHeight_data() {
     QTest::addColumn<QSize>("picture");
+    QTest::addColumn<bool>("reduced");
     QTest::addColumn<int>("height");
-    QTest::newRow("portrait") << QSize(40, 80) << 132;
-    QTest::newRow("landscape") << QSize(100, 50) << 33;
-    QTest::newRow("rounded") << QSize(30, 31) << 68;
-    QTest::newRow("no picture") << QSize() << 65;
+    QTest::newRow("portrait") << QSize(40, 80) << false << 132;
+    QTest::newRow("landscape") << QSize(100, 50) << false << 33;
+    QTest::newRow("rounded") << QSize(30, 31) << false << 68;
+    QTest::newRow("no picture") << QSize() << false << 65;
+    // Decoded for its box at 264 x 306, whose proportions would give 77.
+    QTest::newRow("decoded reduced") << QSize(300, 347) << true << 76;
 }
 
 // At the current width, through 驾驶员高; the width box keeps its text.
 void TestPlacing::doubleClickFitsTheHeight() {
     QFETCH(QSize, picture);
+    QFETCH(bool, reduced);
     QFETCH(int, height);
     PictureEx *driver = window->driverPhoto;
-    driver->setPictureBytes(picture.isValid() ? solidPicture(picture, Qt::blue) : QByteArray());
+    if (reduced) {
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const ScalablePicture photo =
+            ScalablePicture::decodeFor(support::ImageBytes(image, "png"), driver->size());
+        QVERIFY(photo.decoded().size() != picture);
+        driver->setPicture(photo);
+    } else {
+        driver->setPictureBytes(picture.isValid() ? solidPicture(picture, Qt::blue) : QByteArray());
+    }
     const QPoint place = driver->pos();
     QTest::mouseDClick(driver, Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(driver->geometry(), QRect(place, QSize(66, height)));
