@@ -20,12 +20,12 @@ void OpenPhotoArgument(MainWindow &window, const QString &path) {
     const QByteArray bytes = ReadFileBytes(path);
     if (bytes.isEmpty())
         return refuse(path, ReadProblem(path));
-    const QByteArray before = window.driverPhoto->pictureBytes();
-    ShowDriverPhoto(window, bytes);
-    if (window.driverPhoto->picture().isNull()) {
-        ShowDriverPhoto(window, before);
-        refuse(path, QStringLiteral("not a picture this program reads"));
-    }
+    // Decoded before anything is shown: a file that is no picture leaves the default photo as
+    // it is, not taken off and put back.
+    const ScalablePicture photo = DecodeDriverPhotoAhead(window, bytes).take();
+    if (photo.isNull())
+        return refuse(path, QStringLiteral("not a picture this program reads"));
+    ShowDriverPhoto(window, photo);
     // The photo the window opens with is where its history starts, not a step to undo.
     CanvasHistoryOf(window).clear();
 }
