@@ -27,6 +27,11 @@ qint64 DecodeBudget::inUse() const {
     return used;
 }
 
+int DecodeBudget::waiting() const {
+    const std::lock_guard lock(mutex);
+    return int(nextTicket - serving);
+}
+
 DecodeBudget &PictureDecodeBudget() {
     static DecodeBudget budget(PictureDecodeBudgetBytes);
     return budget;

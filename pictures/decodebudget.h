@@ -29,6 +29,8 @@ public:
     };
 
     qint64 inUse() const;
+    // Reservations asked for and not yet served.
+    int waiting() const;
     qint64 size() const { return total; }
 
 private:

@@ -12,9 +12,10 @@ qint64 Area(QSize size) {
     return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0);
 }
 
-// Counted at 32 bits per pixel, as the readers' own limit counts.
+// Counted at 32 bits per pixel, as the readers' own limit counts. Divided, not multiplied: two
+// sides of 31 bits make an area whose bytes pass 64 bits.
 bool WithinLimit(QSize size) {
-    return Area(size) * 4 <= AllocationLimitBytes;
+    return Area(size) <= AllocationLimitBytes / 4;
 }
 
 bool Admit(const JpegInfo &h, const QByteArray &bytes) {

@@ -578,13 +578,16 @@ void TestDecode::budgetServesInTurn() {
     auto large = std::make_unique<DecodeBudget::Reservation>(budget, 150);
     QCOMPARE(budget.inUse(), 150);
     std::future<int> second = reserve(60);
+    QTRY_COMPARE(budget.waiting(), 1);
     QCOMPARE(second.wait_for(100ms), std::future_status::timeout);
     large.reset();
     QCOMPARE(second.get(), 1);
     auto held = std::make_unique<DecodeBudget::Reservation>(budget, 60);
     std::future<int> big = reserve(60);
-    QCOMPARE(big.wait_for(100ms), std::future_status::timeout);
+    // Asked for before the small one is even started, however slowly its thread comes to it.
+    QTRY_COMPARE(budget.waiting(), 1);
     std::future<int> small = reserve(10); // would fit beside the 60 held, but comes later
+    QTRY_COMPARE(budget.waiting(), 2);
     QCOMPARE(small.wait_for(100ms), std::future_status::timeout);
     held.reset();
     QCOMPARE(big.get(), 2);
@@ -606,6 +609,8 @@ void TestDecode::allocationLimit_data() {
     QTest::newRow("gif 65535 x 65535") << gif << QSize();
     QTest::newRow("tga 65535 x 65535") << TgaHeader(QSize(65535, 65535)) << QSize();
     QTest::newRow("rle bmp 100000 x 100000") << Rle8Bmp(QSize(100000, 100000), 1) << QSize();
+    // Its bytes at 32 bits a pixel pass 64 bits: the limit must not wrap below itself.
+    QTest::newRow("rle bmp of two 31-bit sides") << Rle8Bmp(QSize(INT_MAX, INT_MAX), 1) << QSize();
 }
 
 void TestDecode::allocationLimit() {
