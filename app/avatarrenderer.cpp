@@ -1,5 +1,6 @@
 #include "app/avatarrenderer.h"
 
+#include "app/avatarwriter.h"
 #include "app/catalogue.h"
 #include "app/fileproblem.h"
 #include "app/mainwindowwiring.h"
@@ -61,11 +62,31 @@ AvatarRenderer::~AvatarRenderer() {
 }
 
 QString AvatarRenderer::render(const AvatarRequest &request) {
+    const Capture shot = capture(request);
+    if (!shot.problem.isEmpty())
+        return shot.problem;
+    return WriteAvatar(shot.canvas, *OutputFormat(request.out), request.out);
+}
+
+bool AvatarRenderer::mayRead(const AvatarRequest &request, const QString &path) const {
+    QStringList named{request.photo, request.excavatorFile};
+    if (!request.excavator.isEmpty()) {
+        const int n = ToInteger(request.excavator);
+        if (ExcavatorImages().count() < n)
+            return true;
+        named.push_back(CataloguePath(n));
+    }
+    return std::any_of(named.cbegin(), named.cend(), [&](const QString &file) {
+        return !file.isEmpty() && MayBeOneFile(file, path);
+    });
+}
+
+AvatarRenderer::Capture AvatarRenderer::capture(const AvatarRequest &request) {
     // Nobody undoes here: the steps of the last avatar would only keep its pictures alive.
     CanvasHistoryOf(*window).clear();
     Pictures pictures;
     if (QString problem = readPictures(request, pictures); !problem.isEmpty())
-        return problem;
+        return {{}, problem};
     // Each part is set only where it differs from what the window shows already: the state is
     // the same, and a picture is not decoded again for every avatar. A new photo decodes once on
     // a worker thread for both of its boxes while a new canvas picture decodes here. What an
@@ -74,7 +95,7 @@ QString AvatarRenderer::render(const AvatarRequest &request) {
     if (window->driverPhoto->pictureBytes() != pictures.photo)
         photo = DecodeDriverPhotoAhead(*window, pictures.photo);
     if (QString problem = showPictures(request, pictures, photo); !problem.isEmpty())
-        return problem;
+        return {{}, problem};
 
     setPhotoSize(request);
     const QPoint canvasOrigin = window->canvas->pos();
@@ -87,13 +108,10 @@ QString AvatarRenderer::render(const AvatarRequest &request) {
     if (window->sloganLabel->pos() != sloganAt)
         window->sloganLabel->move(sloganAt);
 
-    const QByteArray bytes = EncodeCanvas(*window, *OutputFormat(request.out));
-    if (bytes.isEmpty())
-        return QStringLiteral("the canvas could not be captured");
-    QString failure;
-    if (!WriteFileBytes(request.out, bytes, &failure))
-        return QStringLiteral("%1: %2").arg(quoted(request.out), failure);
-    return {};
+    const QImage canvas = CaptureCanvas(*window);
+    if (canvas.isNull())
+        return {{}, QStringLiteral("the canvas could not be captured")};
+    return {canvas, {}};
 }
 
 QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pictures) {

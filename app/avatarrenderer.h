@@ -5,6 +5,7 @@
 #include "runtime/parallel.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 
@@ -30,6 +31,17 @@ public:
     // Writes the avatar the request asks for; empty when it was written, otherwise why not, and
     // then nothing was written. Its paths must be absolute and RequestProblem must have passed it.
     QString render(const AvatarRequest &request);
+
+    // The canvas the request asks for, captured as the export captures it, ready for WriteAvatar;
+    // or why it cannot be drawn (problem, the canvas then null). The same conditions as render.
+    struct Capture {
+        QImage canvas;
+        QString problem;
+    };
+    Capture capture(const AvatarRequest &request);
+    // Whether drawing the request may read the file at path: a file it names, or any file at all
+    // when the catalogue must be loaded again for it.
+    bool mayRead(const AvatarRequest &request, const QString &path) const;
 
 private:
     // What the built window shows, to go back to between avatars.

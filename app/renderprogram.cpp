@@ -1,6 +1,7 @@
 #include "app/renderprogram.h"
 
 #include "app/avatarrenderer.h"
+#include "app/avatarwriter.h"
 #include "app/batchtable.h"
 #include "app/fileproblem.h"
 #include "app/picturestore.h"
@@ -108,17 +109,35 @@ int BatchProgram(int &argc, char **argv, const QString &jobs) {
     return withRenderer(argc, argv, [&](AvatarRenderer &renderer) {
         Progress progress(int(table.lines.size()));
         int written = 0, done = 0;
-        for (const BatchLine &line : table.lines) {
-            const AvatarRequest request = WithPathsFrom(line.request, folder);
-            const QString problem =
-                line.problem.isEmpty() ? renderer.render(request) : line.problem;
-            ++done;
-            if (problem.isEmpty()) {
-                ++written;
-                progress.step(done, request.out);
-            } else {
-                progress.report(
-                    QStringLiteral("%1, line %2: %3").arg(name).arg(line.number).arg(problem));
+        {
+            // Only drawing and capturing stay here; encoding and writing go on while the next
+            // lines are drawn, their outcomes reported in the lines' order.
+            AvatarWriter writer;
+            for (const BatchLine &line : table.lines) {
+                const AvatarRequest request = WithPathsFrom(line.request, folder);
+                const auto outcome = [&, out = request.out,
+                                      number = line.number](const QString &problem) {
+                    ++done;
+                    if (problem.isEmpty()) {
+                        ++written;
+                        progress.step(done, out);
+                    } else {
+                        progress.report(
+                            QStringLiteral("%1, line %2: %3").arg(name).arg(number).arg(problem));
+                    }
+                };
+                if (!line.problem.isEmpty()) {
+                    writer.skip(line.problem, outcome);
+                    continue;
+                }
+                // A line may read what an earlier one writes: that is written first.
+                writer.finishWritesRead(
+                    [&](const QString &out) { return renderer.mayRead(request, out); });
+                const AvatarRenderer::Capture shot = renderer.capture(request);
+                if (!shot.problem.isEmpty())
+                    writer.skip(shot.problem, outcome);
+                else
+                    writer.write(shot.canvas, *OutputFormat(request.out), request.out, outcome);
             }
         }
         if (written == done)

@@ -3,6 +3,7 @@
 // controls and saved through its buttons; the exit codes; opening a photo given on the command
 // line.
 
+#include "app/avatarwriter.h"
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/export.h"
@@ -26,6 +27,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace fixtures;
 using namespace support;
@@ -90,6 +93,9 @@ private slots:
     void sameAsTheWindow();
     void sameOnEveryScreenScale();
     void batchGoesOnPastABadLine();
+    void batchIsItsLinesInTurn();
+    void mayBeOneFile_data();
+    void mayBeOneFile();
     void excavatorBeyondTheDefaultCount();
     void exitCodes_data();
     void exitCodes();
@@ -295,6 +301,117 @@ void TestRender::batchGoesOnPastABadLine() {
     const QImage eve = Decoded(here.filePath(QStringLiteral("out/eve.GIF")));
     QVERIFY(ColourNear(eve.pixel(5, 130), Qt::green, tolerance::SameRendering));
     QVERIFY(ColourNear(eve.pixel(255, 130), Qt::yellow, tolerance::SameRendering));
+}
+
+// Lines are written while later ones are drawn: a line that reads what an earlier line wrote, or
+// writes where an earlier line wrote, must still see them in turn, and every report keeps its
+// line's place. Each line's avatar is set against the same line run alone, in order.
+void TestRender::batchIsItsLinesInTurn() {
+    const QDir here(folder.filePath(QStringLiteral("turns")));
+    QVERIFY(here.mkpath(QStringLiteral("out")) && here.mkpath(QStringLiteral("Linked")));
+    QVERIFY(QFile::copy(photo, here.filePath(QStringLiteral("photo.png"))));
+    // out/b.png reached through a link, out/a.png through a folder's link.
+    QVERIFY(QFile::link(here.filePath(QStringLiteral("out/b.png")),
+                        here.filePath(QStringLiteral("to-b.png"))));
+    QVERIFY(QFile::link(here.filePath(QStringLiteral("out")),
+                        here.filePath(QStringLiteral("Linked/outs"))));
+    const struct {
+        const char *out, *excavator, *photo, *slogan;
+    } lines[] = {
+        {"out/a.png", "3", "photo.png", "一"},
+        {"out/b.png", "", "out/a.png", "二"},         // the avatar just written as the photo
+        {"out/a.png", "7", "", "三"},                 // a.png again, now another picture
+        {"out/c.png", "", "to-b.png", "四"},          // b.png through a link
+        {"no/such/folder.png", "", "", "五"},         // fails as it is written
+        {"out/d.jpg", "", "Linked/outs/a.png", "六"}, // a.png through a folder's link
+        {"out/e.gif", "", "missing.png", "七"},       // fails as it is read
+        {"out/f.png", "2", "out/d.jpg", "八"},
+    };
+    QString jobs = QStringLiteral("out\texcavator\tphoto\tslogan\n");
+    for (const auto &line : lines)
+        jobs += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(QString::fromUtf8(line.out), QString::fromUtf8(line.excavator),
+                         QString::fromUtf8(line.photo), QString::fromUtf8(line.slogan));
+    QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("jobs.tsv")), jobs.toUtf8()));
+    const ProgramRun batch =
+        RunProgram(Program, {"--batch", here.filePath("jobs.tsv")}, Headless());
+    QCOMPARE(ExitCode(batch), 1);
+
+    // The same lines one by one, each after the ones before it, into a second folder.
+    const QDir alone(folder.filePath(QStringLiteral("alone")));
+    QVERIFY(alone.mkpath(QStringLiteral("out")) && alone.mkpath(QStringLiteral("Linked")));
+    QVERIFY(QFile::copy(photo, alone.filePath(QStringLiteral("photo.png"))));
+    QVERIFY(QFile::link(alone.filePath(QStringLiteral("out/b.png")),
+                        alone.filePath(QStringLiteral("to-b.png"))));
+    QVERIFY(QFile::link(alone.filePath(QStringLiteral("out")),
+                        alone.filePath(QStringLiteral("Linked/outs"))));
+    QStringList reports;
+    for (const auto &line : lines) {
+        QStringList options{"--render", QString::fromUtf8(line.out), "--slogan",
+                            QString::fromUtf8(line.slogan)};
+        if (*line.excavator)
+            options << "--excavator" << QString::fromUtf8(line.excavator);
+        if (*line.photo)
+            options << "--photo" << QString::fromUtf8(line.photo);
+        const ProgramRun render = RunProgram(Program, options, Headless(alone.path()));
+        if (ExitCode(render) != 0)
+            reports << QString::fromUtf8(line.out);
+    }
+    // What is left in the end, a.png as its second line wrote it.
+    for (const char *out : {"out/a.png", "out/b.png", "out/c.png", "out/d.jpg", "out/f.png"})
+        VERIFY_IMAGES_MATCH(Decoded(here.filePath(QLatin1String(out))),
+                            Decoded(alone.filePath(QLatin1String(out))), tolerance::Identical);
+    QCOMPARE(reports, QStringList({"no/such/folder.png", "out/e.gif"}));
+    // Reported by line number, in the lines' order, after the lines before them.
+    const qsizetype five = batch.log.indexOf(QStringLiteral("jobs.tsv, line 6: "));
+    const qsizetype seven = batch.log.indexOf(QStringLiteral("jobs.tsv, line 8: photo"));
+    QVERIFY2(five >= 0 && seven > five, qPrintable(batch.log));
+    QVERIFY2(batch.log.indexOf(QStringLiteral("d.jpg")) > five, qPrintable(batch.log));
+    QVERIFY2(batch.log.indexOf(QStringLiteral("f.png")) > seven, qPrintable(batch.log));
+}
+
+void TestRender::mayBeOneFile_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("may");
+    QTest::newRow("one path") << "d/x.png"
+                              << "d/x.png" << true;
+    QTest::newRow("letter case") << "d/x.png"
+                                 << "d/X.PNG" << true;
+    QTest::newRow("same name, other folder") << "d/x.png"
+                                             << "e/x.png" << true;
+    QTest::newRow("other names") << "d/x.png"
+                                 << "d/y.png" << false;
+    QTest::newRow("a link to it") << "d/link"
+                                  << "d/x.png" << true;
+    QTest::newRow("a link to a link to it") << "d/chain"
+                                            << "d/x.png" << true;
+    QTest::newRow("a link not yet pointing anywhere") << "d/dangling"
+                                                      << "d/new.png" << true;
+    QTest::newRow("a second name of it") << "d/hard"
+                                         << "d/x.png" << true;
+    QTest::newRow("a folder") << "d/.."
+                              << "d/x.png" << true;
+}
+
+void TestRender::mayBeOneFile() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, may);
+    const QDir here(folder.filePath(QStringLiteral("names")));
+    if (!here.exists()) {
+        QVERIFY(here.mkpath(QStringLiteral("d")) && here.mkpath(QStringLiteral("e")));
+        QVERIFY(WriteFileBytes(here.filePath("d/x.png"), "x"));
+        QVERIFY(WriteFileBytes(here.filePath("d/y.png"), "y"));
+        QVERIFY(QFile::link(here.filePath("d/x.png"), here.filePath("d/link")));
+        QVERIFY(QFile::link(here.filePath("d/link"), here.filePath("d/chain")));
+        QVERIFY(QFile::link(here.filePath("d/new.png"), here.filePath("d/dangling")));
+        QCOMPARE(::link(QFile::encodeName(here.filePath("d/x.png")).constData(),
+                        QFile::encodeName(here.filePath("d/hard")).constData()),
+                 0);
+    }
+    QCOMPARE(MayBeOneFile(here.filePath(a), here.filePath(b)), may);
+    QCOMPARE(MayBeOneFile(here.filePath(b), here.filePath(a)), may);
 }
 
 void TestRender::excavatorBeyondTheDefaultCount() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "pictures/encoders.h"
+#include "runtime/parallel.h"
+
+#include <QImage>
+#include <QString>
+
+#include <deque>
+#include <functional>
+
+// Encodes the captured canvas in the format and writes it to out through the safe write; empty
+// when it was written, otherwise why not (then nothing was written). Safe on any thread.
+QString WriteAvatar(const QImage &canvas, PictureFormat format, const QString &out);
+
+// Whether two paths may name one file: the same name in any letter case (a folder may be
+// reached by a link, or a file system may not tell case), after following links to files, or
+// one file under two names. True whenever it cannot tell; false only when they cannot be.
+bool MayBeOneFile(const QString &a, const QString &b);
+
+// The avatars of a batch, encoded and written on the worker pool while the next ones are drawn,
+// their outcomes handed back strictly in the order they were given, as if each had been written
+// at its own turn. At most a few are under way at once; a further one waits for the oldest.
+class AvatarWriter {
+public:
+    // Called on the caller's thread with the line's outcome: empty when it was written.
+    using Outcome = std::function<void(const QString &problem)>;
+
+    AvatarWriter();
+    // Finishes every write and hands every outcome back.
+    ~AvatarWriter();
+    AvatarWriter(const AvatarWriter &) = delete;
+    AvatarWriter &operator=(const AvatarWriter &) = delete;
+
+    void write(const QImage &canvas, PictureFormat format, const QString &out, Outcome done);
+    // A line that writes nothing (its problem is known): handed back in its turn.
+    void skip(const QString &problem, Outcome done);
+    // Before files are read: finishes, in order, every write up to the last one whose file may
+    // be read (mayBeRead of its path), so the reader sees what the earlier lines wrote.
+    void finishWritesRead(const std::function<bool(const QString &out)> &mayBeRead);
+    void finish();
+
+private:
+    struct Entry {
+        QString out;
+        Pending<QString> problem;
+        QString known; // the outcome of a line without a write
+        Outcome done;
+    };
+    void finishOldest();
+
+    std::deque<Entry> entries;
+    const int inFlight;
+};
