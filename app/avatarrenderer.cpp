@@ -8,6 +8,7 @@
 #include "compose/export.h"
 #include "compose/history.h"
 #include "compose/layers.h"
+#include "compose/picturestep.h"
 #include "pack/control.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
@@ -51,10 +52,18 @@ AvatarRenderer::AvatarRenderer() : window(BuildMainWindow()) {
     // Shown on the offscreen platform: the controls are then laid out and resized as on a
     // screen, and the capture renders them exactly as the window's export does.
     window->show();
-    defaults = {window->canvas->pictureBytes(), window->driverPhoto->pictureBytes(),
-                window->widthEdit->text(),      window->heightEdit->text(),
-                window->sloganEdit->text(),     window->sloganLabel->text(),
-                window->driverPhoto->pos(),     window->sloganLabel->pos()};
+    defaults.canvasPicture = window->canvas->shownPicture();
+    defaults.photoPicture = window->driverPhoto->shownPicture();
+    defaults.canvasKey = defaults.canvasPicture.decoded().cacheKey();
+    defaults.photoKey = defaults.photoPicture.decoded().cacheKey();
+    defaults.canvasLargest = LargestShownSize({window->canvas});
+    defaults.photoLargest = LargestShownSize({window->driverPhoto, window->driverPreview});
+    defaults.width = window->widthEdit->text();
+    defaults.height = window->heightEdit->text();
+    defaults.sloganText = window->sloganEdit->text();
+    defaults.sloganLabel = window->sloganLabel->text();
+    defaults.photoAt = window->driverPhoto->pos();
+    defaults.sloganAt = window->sloganLabel->pos();
 }
 
 AvatarRenderer::~AvatarRenderer() {
@@ -87,17 +96,31 @@ AvatarRenderer::Capture AvatarRenderer::capture(const AvatarRequest &request) {
     Pictures pictures;
     if (QString problem = readPictures(request, pictures); !problem.isEmpty())
         return {{}, problem};
-    // Each part is set only where it differs from what the window shows already: the state is
-    // the same, and a picture is not decoded again for every avatar. A new photo decodes once on
-    // a worker thread for both of its boxes while a new canvas picture decodes here. What an
-    // early return leaves untaken is dropped with it.
-    Pending<ScalablePicture> photo;
-    if (window->driverPhoto->pictureBytes() != pictures.photo)
-        photo = DecodeDriverPhotoAhead(*window, pictures.photo);
-    if (QString problem = showPictures(request, pictures, photo); !problem.isEmpty())
+    // Each avatar is drawn as in a freshly built window: the excavator pressed, the photo chosen
+    // while its boxes have their first size, then its size typed, the places set, the slogan
+    // typed. A part the window shows already is not set again, and a picture decoded for an
+    // earlier avatar is not decoded again, where that leaves the same pixels. A new photo decodes
+    // on a worker thread while the canvas picture decodes here.
+    Pending<ScalablePicture> photoAhead;
+    ScalablePicture photo = findPicture(pictures.photo, defaults.photoLargest);
+    if (photo.isNull())
+        photoAhead =
+            Pending<ScalablePicture>([bytes = pictures.photo, largest = defaults.photoLargest] {
+                return ScalablePicture::decodeFor(bytes, largest);
+            });
+    if (QString problem = showCanvas(request, pictures); !problem.isEmpty())
         return {{}, problem};
+    if (photo.isNull()) {
+        photo = photoAhead.take();
+        decoded.keep(photo, defaults.photoLargest);
+    }
+    showPhoto(photo);
+    if (window->driverPhoto->picture().isNull() && !request.photo.isEmpty())
+        return {{},
+                QStringLiteral("photo %1: not a picture this program reads")
+                    .arg(quoted(request.photo))};
 
-    setPhotoSize(request);
+    setPhotoSize(request.width, request.height);
     const QPoint canvasOrigin = window->canvas->pos();
     const QPoint photoAt = placeOf(defaults.photoAt, canvasOrigin, request.x, request.y);
     if (window->driverPhoto->pos() != photoAt)
@@ -114,8 +137,24 @@ AvatarRenderer::Capture AvatarRenderer::capture(const AvatarRequest &request) {
     return {canvas, {}};
 }
 
+ScalablePicture AvatarRenderer::findPicture(const QByteArray &bytes, QSize largest) {
+    // What the built window shows, as it was decoded there, while it still is.
+    const struct {
+        const ScalablePicture &picture;
+        qint64 key;
+        QSize largest;
+    } built[] = {{defaults.canvasPicture, defaults.canvasKey, defaults.canvasLargest},
+                 {defaults.photoPicture, defaults.photoKey, defaults.photoLargest}};
+    for (const auto &b : built) {
+        if (!b.picture.isNull() && b.largest == largest &&
+            b.picture.decoded().cacheKey() == b.key && b.picture.bytes() == bytes)
+            return b.picture;
+    }
+    return decoded.find(bytes, largest);
+}
+
 QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pictures) {
-    pictures.canvas = defaults.canvas;
+    pictures.canvas = defaults.canvasPicture.bytes();
     if (!request.excavator.isEmpty()) {
         const int n = ToInteger(request.excavator);
         // The list holds the default 12; a larger number reloads it with that count, as the
@@ -139,7 +178,7 @@ QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pic
             return QStringLiteral("excavator file %1: %2")
                 .arg(quoted(request.excavatorFile), ReadProblem(request.excavatorFile));
     }
-    pictures.photo = defaults.photo;
+    pictures.photo = defaults.photoPicture.bytes();
     if (!request.photo.isEmpty()) {
         pictures.photo = ReadFileBytes(request.photo);
         if (pictures.photo.isEmpty())
@@ -149,34 +188,51 @@ QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pic
     return {};
 }
 
-QString AvatarRenderer::showPictures(const AvatarRequest &request, const Pictures &pictures,
-                                     Pending<ScalablePicture> &photo) {
+// The excavator as pressing it in the list shows it; any other picture decoded the same way.
+QString AvatarRenderer::showCanvas(const AvatarRequest &request, const Pictures &pictures) {
     PictureEx &canvas = *window->canvas;
-    if (pictures.excavator > 0)
-        ShowSelectedExcavator(*window, pictures.excavator, 1); // nothing when it shows already
-    else if (canvas.pictureBytes() != pictures.canvas)
-        canvas.setPictureBytes(pictures.canvas);
+    if (pictures.canvas.isEmpty() && pictures.excavator > 0) {
+        ShowSelectedExcavator(*window, pictures.excavator, 1); // kept as its picture alone
+    } else if (canvas.pictureBytes() != pictures.canvas) {
+        ScalablePicture picture = findPicture(pictures.canvas, defaults.canvasLargest);
+        if (picture.isNull()) {
+            picture = ScalablePicture::decodeFor(pictures.canvas, defaults.canvasLargest);
+            decoded.keep(picture, defaults.canvasLargest);
+        }
+        SetPicturesAsStep(*window, {&canvas}, picture);
+    }
     if (canvas.picture().isNull() && pictures.excavator > 0)
         return QStringLiteral("excavator %1: %2: not a picture this program reads")
             .arg(ToText(pictures.excavator), quoted(CataloguePath(pictures.excavator)));
     if (canvas.picture().isNull() && !request.excavatorFile.isEmpty())
         return QStringLiteral("excavator file %1: not a picture this program reads")
             .arg(quoted(request.excavatorFile));
-    if (!photo.isNull())
-        ShowDriverPhoto(*window, photo.take());
-    if (window->driverPhoto->picture().isNull() && !request.photo.isEmpty())
-        return QStringLiteral("photo %1: not a picture this program reads")
-            .arg(quoted(request.photo));
     return {};
 }
 
-void AvatarRenderer::setPhotoSize(const AvatarRequest &request) {
-    const QString width = request.width.isEmpty() ? defaults.width : request.width;
-    const QString height = request.height.isEmpty() ? defaults.height : request.height;
-    if (window->widthEdit->text() != width)
-        typeInto(window->widthEdit, width);
-    if (window->heightEdit->text() != height)
-        typeInto(window->heightEdit, height);
+// Chosen while the boxes have their first size, so it is decoded as a freshly built window
+// decodes it, whatever an earlier avatar left.
+void AvatarRenderer::showPhoto(const ScalablePicture &photo) {
+    PictureEx &box = *window->driverPhoto;
+    const bool sized = window->widthEdit->text() == defaults.width &&
+                       window->heightEdit->text() == defaults.height;
+    if (sized && box.picture().cacheKey() == photo.decoded().cacheKey() &&
+        box.pictureBytes() == photo.bytes())
+        return;
+    // Taken off first, so the old photo is not scaled to the first size for nothing, and the
+    // new one is set even when the old came from the same file.
+    box.setPicture(ScalablePicture());
+    setPhotoSize(defaults.width, defaults.height);
+    ShowDriverPhoto(*window, photo);
+}
+
+void AvatarRenderer::setPhotoSize(const QString &width, const QString &height) {
+    const QString w = width.isEmpty() ? defaults.width : width;
+    const QString h = height.isEmpty() ? defaults.height : height;
+    if (window->widthEdit->text() != w)
+        typeInto(window->widthEdit, w);
+    if (window->heightEdit->text() != h)
+        typeInto(window->heightEdit, h);
 }
 
 void AvatarRenderer::setSlogan(const AvatarRequest &request) {

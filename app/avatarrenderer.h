@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/avatarrequest.h"
+#include "app/decodedpictures.h"
 #include "pictures/scalablepicture.h"
 #include "runtime/parallel.h"
 
@@ -46,7 +47,9 @@ public:
 private:
     // What the built window shows, to go back to between avatars.
     struct Defaults {
-        QByteArray canvas, photo;
+        ScalablePicture canvasPicture, photoPicture;
+        qint64 canvasKey = 0, photoKey = 0; // their decoded images' cache keys as built
+        QSize canvasLargest, photoLargest;  // what the boxes' pictures are decoded for
         QString width, height, sloganText, sloganLabel;
         QPoint photoAt, sloganAt;
     };
@@ -54,14 +57,19 @@ private:
     // The bytes the canvas and the photo are to show, read before anything changes.
     struct Pictures {
         QByteArray canvas, photo;
-        int excavator = 0; // the catalogue number the canvas shows instead of bytes, or 0
+        int excavator = 0; // the catalogue number the canvas shows, or 0
     };
     QString readPictures(const AvatarRequest &request, Pictures &pictures);
-    QString showPictures(const AvatarRequest &request, const Pictures &pictures,
-                         Pending<ScalablePicture> &photo);
-    void setPhotoSize(const AvatarRequest &request);
+    // The bytes decoded for boxes up to largest as the window has them or an earlier avatar
+    // decoded them; null when they must be decoded.
+    ScalablePicture findPicture(const QByteArray &bytes, QSize largest);
+    QString showCanvas(const AvatarRequest &request, const Pictures &pictures);
+    void showPhoto(const ScalablePicture &photo);
+    // Types the size, empty texts as the built window has them.
+    void setPhotoSize(const QString &width, const QString &height);
     void setSlogan(const AvatarRequest &request);
 
     MainWindow *window = nullptr;
     Defaults defaults;
+    DecodedPictures decoded;
 };

@@ -303,35 +303,56 @@ void TestRender::batchGoesOnPastABadLine() {
     QVERIFY(ColourNear(eve.pixel(255, 130), Qt::yellow, tolerance::SameRendering));
 }
 
-// Lines are written while later ones are drawn: a line that reads what an earlier line wrote, or
-// writes where an earlier line wrote, must still see them in turn, and every report keeps its
-// line's place. Each line's avatar is set against the same line run alone, in order.
+// Lines are written while later ones are drawn, and pictures decoded for one line serve the
+// next: a line that reads what an earlier line wrote, or writes where an earlier line wrote, must
+// still see them in turn, a line must not show what an earlier line left, and every report keeps
+// its line's place. Each line's avatar is set against the same line run alone, in order.
 void TestRender::batchIsItsLinesInTurn() {
-    const QDir here(folder.filePath(QStringLiteral("turns")));
-    QVERIFY(here.mkpath(QStringLiteral("out")) && here.mkpath(QStringLiteral("Linked")));
-    QVERIFY(QFile::copy(photo, here.filePath(QStringLiteral("photo.png"))));
-    // out/b.png reached through a link, out/a.png through a folder's link.
-    QVERIFY(QFile::link(here.filePath(QStringLiteral("out/b.png")),
-                        here.filePath(QStringLiteral("to-b.png"))));
-    QVERIFY(QFile::link(here.filePath(QStringLiteral("out")),
-                        here.filePath(QStringLiteral("Linked/outs"))));
-    const struct {
-        const char *out, *excavator, *photo, *slogan;
-    } lines[] = {
-        {"out/a.png", "3", "photo.png", "一"},
-        {"out/b.png", "", "out/a.png", "二"},         // the avatar just written as the photo
-        {"out/a.png", "7", "", "三"},                 // a.png again, now another picture
-        {"out/c.png", "", "to-b.png", "四"},          // b.png through a link
-        {"no/such/folder.png", "", "", "五"},         // fails as it is written
-        {"out/d.jpg", "", "Linked/outs/a.png", "六"}, // a.png through a folder's link
-        {"out/e.gif", "", "missing.png", "七"},       // fails as it is read
-        {"out/f.png", "2", "out/d.jpg", "八"},
+    // A photo large enough to be decoded reduced for its boxes, and again larger for a large box.
+    QImage large(1800, 1400, QImage::Format_RGB32);
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+    const QByteArray largeBytes = ImageBytes(large, "png");
+    const auto prepare = [&](const QDir &dir) {
+        QVERIFY(dir.mkpath(QStringLiteral("out")) && dir.mkpath(QStringLiteral("Linked")));
+        QVERIFY(QFile::copy(photo, dir.filePath(QStringLiteral("photo.png"))));
+        QVERIFY(WriteFileBytes(dir.filePath(QStringLiteral("large.png")), largeBytes));
+        // out/b.png reached through a link, out/a.png through a folder's link.
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("out/b.png")),
+                            dir.filePath(QStringLiteral("to-b.png"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("out")),
+                            dir.filePath(QStringLiteral("Linked/outs"))));
     };
-    QString jobs = QStringLiteral("out\texcavator\tphoto\tslogan\n");
-    for (const auto &line : lines)
-        jobs += QStringLiteral("%1\t%2\t%3\t%4\n")
-                    .arg(QString::fromUtf8(line.out), QString::fromUtf8(line.excavator),
-                         QString::fromUtf8(line.photo), QString::fromUtf8(line.slogan));
+    const struct {
+        const char *out, *excavator, *photo, *size, *slogan;
+    } lines[] = {
+        {"out/a.png", "3", "photo.png", "", "一"},
+        {"out/b.png", "", "out/a.png", "", "二"},         // the avatar just written as the photo
+        {"out/a.png", "7", "", "", "三"},                 // a.png again, now another picture
+        {"out/c.png", "", "to-b.png", "", "四"},          // b.png through a link
+        {"no/such/folder.png", "", "", "", "五"},         // fails as it is written
+        {"out/d.jpg", "", "Linked/outs/a.png", "", "六"}, // a.png through a folder's link
+        {"out/e.gif", "", "missing.png", "", "七"},       // fails as it is read
+        {"out/f.png", "2", "out/d.jpg", "", "八"},
+        {"out/g.png", "3", "large.png", "240,230", "九"}, // decoded again, larger
+        {"out/h.png", "3", "large.png", "", "十"},        // as if the one before had not been
+        {"out/i.png", "3", "large.png", "", "十一"},
+    };
+    const QDir here(folder.filePath(QStringLiteral("turns")));
+    prepare(here);
+    QString jobs = QStringLiteral("out\texcavator\tphoto\twidth\theight\tslogan\n");
+    for (const auto &line : lines) {
+        const QStringList size = QString::fromUtf8(line.size).split(u',');
+        jobs += QStringList{QString::fromUtf8(line.out),
+                            QString::fromUtf8(line.excavator),
+                            QString::fromUtf8(line.photo),
+                            size.value(0),
+                            size.value(1),
+                            QString::fromUtf8(line.slogan)}
+                    .join(u'\t') +
+                u'\n';
+    }
     QVERIFY(WriteFileBytes(here.filePath(QStringLiteral("jobs.tsv")), jobs.toUtf8()));
     const ProgramRun batch =
         RunProgram(Program, {"--batch", here.filePath("jobs.tsv")}, Headless());
@@ -339,26 +360,24 @@ void TestRender::batchIsItsLinesInTurn() {
 
     // The same lines one by one, each after the ones before it, into a second folder.
     const QDir alone(folder.filePath(QStringLiteral("alone")));
-    QVERIFY(alone.mkpath(QStringLiteral("out")) && alone.mkpath(QStringLiteral("Linked")));
-    QVERIFY(QFile::copy(photo, alone.filePath(QStringLiteral("photo.png"))));
-    QVERIFY(QFile::link(alone.filePath(QStringLiteral("out/b.png")),
-                        alone.filePath(QStringLiteral("to-b.png"))));
-    QVERIFY(QFile::link(alone.filePath(QStringLiteral("out")),
-                        alone.filePath(QStringLiteral("Linked/outs"))));
+    prepare(alone);
     QStringList reports;
     for (const auto &line : lines) {
         QStringList options{"--render", QString::fromUtf8(line.out), "--slogan",
                             QString::fromUtf8(line.slogan)};
-        if (*line.excavator)
-            options << "--excavator" << QString::fromUtf8(line.excavator);
-        if (*line.photo)
-            options << "--photo" << QString::fromUtf8(line.photo);
+        const std::pair<const char *, const char *> given[] = {
+            {"--excavator", line.excavator}, {"--photo", line.photo}, {"--photo-size", line.size}};
+        for (const auto &[option, value] : given) {
+            if (*value)
+                options << QLatin1String(option) << QString::fromUtf8(value);
+        }
         const ProgramRun render = RunProgram(Program, options, Headless(alone.path()));
         if (ExitCode(render) != 0)
             reports << QString::fromUtf8(line.out);
     }
     // What is left in the end, a.png as its second line wrote it.
-    for (const char *out : {"out/a.png", "out/b.png", "out/c.png", "out/d.jpg", "out/f.png"})
+    for (const char *out : {"out/a.png", "out/b.png", "out/c.png", "out/d.jpg", "out/f.png",
+                            "out/g.png", "out/h.png", "out/i.png"})
         VERIFY_IMAGES_MATCH(Decoded(here.filePath(QLatin1String(out))),
                             Decoded(alone.filePath(QLatin1String(out))), tolerance::Identical);
     QCOMPARE(reports, QStringList({"no/such/folder.png", "out/e.gif"}));
