@@ -1,7 +1,7 @@
 #include "app/decodedpictures.h"
 
 namespace {
-constexpr std::size_t MostKept = 16;
+constexpr std::size_t MostKept = 64;
 constexpr qsizetype MostBytes = qsizetype(256) * 1024 * 1024; // decoded pixels, all together
 } // namespace
 
