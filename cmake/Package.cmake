@@ -37,10 +37,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CHANYINGFANG_MAKER_FORUM_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Loaded, not linked: the platform plugins open the window, the image format plugins read WebP
-# photos; the window's Chinese texts are laid out for Noto Sans CJK, and nothing is readable
-# without a CJK face. Qt's own Chinese texts (file dialogs) come with its translations. Fcitx 5
-# reaches Qt 6 programs only through its Qt 6 frontend; IBus needs nothing.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, fonts-noto-cjk")
+# photos, libheif reads HEIC and AVIF photos (opened by the first one, from 1.15.1 on it has every
+# function the reader calls); the window's Chinese texts are laid out for Noto Sans CJK, and
+# nothing is readable without a CJK face. Qt's own Chinese texts (file dialogs) come with its
+# translations. Fcitx 5 reaches Qt 6 programs only through its Qt 6 frontend; IBus needs nothing.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, qt6-image-formats-plugins, libheif1 (>= 1.15.1), fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-frontend-qt6")
 

@@ -12,6 +12,7 @@ struct heif_image_handle;
 // A HEIF (HEIC) or AVIF file opened through libheif: its primary picture, whose size is read
 // once and consulted by every check before the decode. libheif turns the picture as its
 // rotation and mirror boxes say, so size() and decode() are upright. The bytes must outlive it.
+// libheif is loaded by the first file (heiflibrary.h); where it cannot be, no file is valid.
 class HeifFile {
 public:
     explicit HeifFile(const QByteArray &bytes);

@@ -9,9 +9,12 @@
 #include "pictures/pngheader.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/programrun.h"
 
+#include <QDataStream>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
@@ -133,6 +136,8 @@ private slots:
     void readsTheFormats();
     void refusesOtherFormats_data();
     void refusesOtherFormats();
+    void heifWithTheLibheifFound_data();
+    void heifWithTheLibheifFound();
     void gifGivesItsFirstFrame();
     void tgaOrigins_data();
     void tgaOrigins();
@@ -204,6 +209,52 @@ void TestDecode::refusesOtherFormats() {
     QVERIFY(DecodePicture(bytes).isNull());
     QVERIFY(DecodePicture(QByteArray("not a picture at all")).isNull());
     QVERIFY(DecodePicture(QByteArray()).isNull());
+}
+
+void TestDecode::heifWithTheLibheifFound_data() {
+    QTest::addColumn<QByteArray>("found"); // the libheif.so.1 found first; null: the system's
+    QTest::addColumn<bool>("decodes");
+    QFile standIn(QStringLiteral(HEIF_STAND_IN));
+    QVERIFY(standIn.open(QIODevice::ReadOnly));
+    QTest::newRow("the system's") << QByteArray() << true;
+    QTest::newRow("not a library") << QByteArray("not a library") << false;
+    QTest::newRow("a library without libheif's functions") << standIn.readAll() << false;
+}
+
+// libheif is opened, not linked, by the first HEIF file: the decode runs in a process of its own
+// that has not loaded libheif, with the folder holding `found` searched first for libheif.so.1.
+// Without a libheif that serves, the file must read as undecodable and the process end normally.
+void TestDecode::heifWithTheLibheifFound() {
+    QFETCH(QByteArray, found);
+    QFETCH(bool, decodes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString photo = dir.filePath(QStringLiteral("photo.heic"));
+    QFile file(photo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Heif(TwoColours(QSize(40, 30), Qt::red, Qt::blue), HeifCodec::Hevc));
+    file.close();
+    Launch launch;
+    if (!found.isNull()) {
+        const QString folder = dir.filePath(QStringLiteral("lib"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile library(folder + QStringLiteral("/libheif.so.1"));
+        QVERIFY(library.open(QIODevice::WriteOnly));
+        library.write(found);
+        const QString searched = qEnvironmentVariable("LD_LIBRARY_PATH");
+        launch.environment = {{QStringLiteral("LD_LIBRARY_PATH"),
+                               searched.isEmpty() ? folder : folder + ':' + searched}};
+    }
+    const QString output = dir.filePath(QStringLiteral("decoded"));
+    const ProgramRun run = RunProgram(QStringLiteral(DECODE_PROBE), {output, photo}, launch);
+    QVERIFY2(run.succeeded(), qPrintable(run.log));
+    QFile decoded(output);
+    QVERIFY(decoded.open(QIODevice::ReadOnly));
+    QDataStream stream(&decoded);
+    qint32 format = 0, width = 0, height = 0;
+    stream >> format >> width >> height;
+    QCOMPARE(stream.status(), QDataStream::Ok);
+    QCOMPARE(QSize(width, height), decodes ? QSize(40, 30) : QSize(0, 0));
 }
 
 void TestDecode::gifGivesItsFirstFrame() {
