@@ -33,16 +33,8 @@ void ButtonEx::setCaptionBaseline(std::optional<qreal> pixelsFromTop) {
 }
 
 bool ButtonEx::event(QEvent *event) {
-    const ClickState::Outcome outcome = clicks.handle(*this, *event);
-    if (outcome.lookChanged)
-        update();
-    if (outcome.taken) {
-        // The button takes the mouse and Space: nothing passes through to what lies below.
-        event->accept();
-        if (outcome.clicked)
-            emit clicked(); // last: the handler may close the window
+    if (clicks.take(*this, *event, [this] { emit clicked(); }))
         return true;
-    }
     return QWidget::event(event);
 }
 

@@ -55,15 +55,8 @@ void ChoiceboxEx::setFocusColor(const QColor &color) {
 }
 
 bool ChoiceboxEx::event(QEvent *event) {
-    const ClickState::Outcome outcome = clicks.handle(*this, *event);
-    if (outcome.lookChanged)
-        update();
-    if (outcome.taken) {
-        event->accept();
-        if (outcome.clicked)
-            toggle();
+    if (clicks.take(*this, *event, [this] { toggle(); }))
         return true;
-    }
     return QWidget::event(event);
 }
 

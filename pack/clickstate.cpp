@@ -3,6 +3,7 @@
 #include "pack/mouseevents.h"
 
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace {
 bool isPlainSpace(const QEvent &event) {
@@ -10,6 +11,18 @@ bool isPlainSpace(const QEvent &event) {
     return key.key() == Qt::Key_Space && (key.modifiers() & ~Qt::KeypadModifier) == 0;
 }
 } // namespace
+
+bool ClickState::take(QWidget &control, QEvent &event, const std::function<void()> &onClick) {
+    const Outcome outcome = handle(control, event);
+    if (outcome.lookChanged)
+        control.update();
+    if (!outcome.taken)
+        return false;
+    event.accept();
+    if (outcome.clicked)
+        onClick();
+    return true;
+}
 
 ClickState::Outcome ClickState::handle(const QWidget &control, const QEvent &event) {
     const PointerState::Look before = look();

@@ -3,6 +3,8 @@
 #include "pack/focuscue.h"
 #include "pack/pointerstate.h"
 
+#include <functional>
+
 class QEvent;
 class QWidget;
 
@@ -18,11 +20,16 @@ public:
         bool taken = false; // the control keeps the event (mouse buttons and moves, Space)
     };
 
-    Outcome handle(const QWidget &control, const QEvent &event);
+    // The event as the control sees it: redrawn when its look changed; an event the control
+    // keeps is accepted, onClick called last for a click (it may close the window), and true
+    // returned, so that nothing passes through to what lies below.
+    bool take(QWidget &control, QEvent &event, const std::function<void()> &onClick);
     PointerState::Look look() const;
     bool focusCueShown() const { return cue.shown(); }
 
 private:
+    Outcome handle(const QWidget &control, const QEvent &event);
+
     PointerState pointer;
     FocusCue cue;
     bool spaceHeld = false;
