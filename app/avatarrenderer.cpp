@@ -21,9 +21,6 @@
 #include <limits>
 
 namespace {
-QString quoted(const QString &text) {
-    return u'"' + text + u'"';
-}
 
 // A place given in canvas pixels as the window's own coordinates, kept in the controls' limits as
 // a drag keeps it; a number that wrapped past 32 bits cannot overflow here.
@@ -118,7 +115,7 @@ AvatarRenderer::Capture AvatarRenderer::capture(const AvatarRequest &request) {
     if (window->driverPhoto->picture().isNull() && !request.photo.isEmpty())
         return {{},
                 QStringLiteral("photo %1: not a picture this program reads")
-                    .arg(quoted(request.photo))};
+                    .arg(Quoted(request.photo))};
 
     setPhotoSize(request.width, request.height);
     const QPoint canvasOrigin = window->canvas->pos();
@@ -171,19 +168,19 @@ QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pic
         if (element.bytes.isEmpty() && element.picture.isNull() &&
             ReadFileBytes(CataloguePath(n)).isEmpty())
             return QStringLiteral("excavator %1: %2: %3")
-                .arg(ToText(n), quoted(CataloguePath(n)), ReadProblem(CataloguePath(n)));
+                .arg(ToText(n), Quoted(CataloguePath(n)), ReadProblem(CataloguePath(n)));
     } else if (!request.excavatorFile.isEmpty()) {
         pictures.canvas = ReadFileBytes(request.excavatorFile);
         if (pictures.canvas.isEmpty())
             return QStringLiteral("excavator file %1: %2")
-                .arg(quoted(request.excavatorFile), ReadProblem(request.excavatorFile));
+                .arg(Quoted(request.excavatorFile), ReadProblem(request.excavatorFile));
     }
     pictures.photo = defaults.photoPicture.bytes();
     if (!request.photo.isEmpty()) {
         pictures.photo = ReadFileBytes(request.photo);
         if (pictures.photo.isEmpty())
             return QStringLiteral("photo %1: %2")
-                .arg(quoted(request.photo), ReadProblem(request.photo));
+                .arg(Quoted(request.photo), ReadProblem(request.photo));
     }
     return {};
 }
@@ -203,10 +200,10 @@ QString AvatarRenderer::showCanvas(const AvatarRequest &request, const Pictures 
     }
     if (canvas.picture().isNull() && pictures.excavator > 0)
         return QStringLiteral("excavator %1: %2: not a picture this program reads")
-            .arg(ToText(pictures.excavator), quoted(CataloguePath(pictures.excavator)));
+            .arg(ToText(pictures.excavator), Quoted(CataloguePath(pictures.excavator)));
     if (canvas.picture().isNull() && !request.excavatorFile.isEmpty())
         return QStringLiteral("excavator file %1: not a picture this program reads")
-            .arg(quoted(request.excavatorFile));
+            .arg(Quoted(request.excavatorFile));
     return {};
 }
 

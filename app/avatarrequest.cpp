@@ -1,23 +1,12 @@
 #include "app/avatarrequest.h"
 
 #include "app/catalogue.h"
+#include "app/fileproblem.h"
 #include "runtime/text.h"
 
 #include <QFileInfo>
 
 namespace {
-struct ExtensionFormat {
-    const char *extension;
-    PictureFormat format;
-};
-
-constexpr ExtensionFormat outputFormats[] = {
-    {"png", PictureFormat::Png},
-    {"jpg", PictureFormat::Jpeg},
-    {"jpeg", PictureFormat::Jpeg},
-    {"gif", PictureFormat::Gif},
-};
-
 // The number fields, named as each way of asking names them.
 struct NumberField {
     QString AvatarRequest::*text;
@@ -34,18 +23,10 @@ const NumberField numberFields[] = {
     {&AvatarRequest::sloganY, "--slogan-at (y)", "slogan_y"},
 };
 
-QString quoted(const QString &text) {
-    return u'"' + text + u'"';
-}
 } // namespace
 
 std::optional<PictureFormat> OutputFormat(const QString &path) {
-    const QString suffix = QFileInfo(path).suffix();
-    for (const ExtensionFormat &kind : outputFormats) {
-        if (suffix.compare(QLatin1String(kind.extension), Qt::CaseInsensitive) == 0)
-            return kind.format;
-    }
-    return std::nullopt;
+    return FormatForSuffix(QFileInfo(path).suffix());
 }
 
 QString RequestProblem(const AvatarRequest &request, FieldNames names) {
@@ -55,7 +36,7 @@ QString RequestProblem(const AvatarRequest &request, FieldNames names) {
                        : QStringLiteral("out: no file to write");
     if (!OutputFormat(request.out))
         return QStringLiteral("%1: the name must end in .png, .jpg, .jpeg or .gif")
-            .arg(quoted(request.out));
+            .arg(Quoted(request.out));
     if (!request.excavator.isEmpty() && !request.excavatorFile.isEmpty())
         return options ? QStringLiteral("--excavator and --excavator-file cannot both be given")
                        : QStringLiteral("excavator and excavator_file cannot both be given");
@@ -64,14 +45,14 @@ QString RequestProblem(const AvatarRequest &request, FieldNames names) {
         const int n = ToInteger(request.excavator);
         if (!ReadsAsNumber(request.excavator) || n < 1 || n > MaxCatalogueCount)
             return QStringLiteral("%1: %2 is not a catalogue number from 1 to %3")
-                .arg(name, quoted(request.excavator))
+                .arg(name, Quoted(request.excavator))
                 .arg(MaxCatalogueCount);
     }
     for (const NumberField &field : numberFields) {
         const QString &text = request.*field.text;
         if (!text.isEmpty() && !ReadsAsNumber(text))
             return QStringLiteral("%1: %2 is not a number")
-                .arg(QLatin1String(options ? field.option : field.column), quoted(text));
+                .arg(QLatin1String(options ? field.option : field.column), Quoted(text));
     }
     return {};
 }

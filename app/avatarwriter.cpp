@@ -1,5 +1,6 @@
 #include "app/avatarwriter.h"
 
+#include "app/fileproblem.h"
 #include "runtime/files.h"
 
 #include <QFileInfo>
@@ -40,7 +41,7 @@ QString WriteAvatar(const QImage &canvas, PictureFormat format, const QString &o
         return QStringLiteral("the avatar could not be encoded");
     QString failure;
     if (!WriteFileBytes(out, bytes, &failure))
-        return QStringLiteral("\"%1\": %2").arg(out, failure);
+        return QStringLiteral("%1: %2").arg(Quoted(out), failure);
     return {};
 }
 

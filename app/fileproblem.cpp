@@ -22,3 +22,7 @@ QString ReadProblem(const QString &path) {
         return QStringLiteral("the file is larger than %1 MiB").arg(MaxFileBytes >> 20);
     return QStringLiteral("the file could not be read");
 }
+
+QString Quoted(const QString &path) {
+    return u'"' + path + u'"';
+}

@@ -96,7 +96,7 @@ int RenderProgram(int &argc, char **argv, const AvatarRequest &request) {
 int BatchProgram(int &argc, char **argv, const QString &jobs) {
     const QByteArray bytes = ReadFileBytes(jobs);
     if (bytes.isEmpty()) {
-        say(QStringLiteral("\"%1\": %2").arg(jobs, ReadProblem(jobs)));
+        say(QStringLiteral("%1: %2").arg(Quoted(jobs), ReadProblem(jobs)));
         return 1;
     }
     const BatchTable table = ReadBatchTable(bytes);

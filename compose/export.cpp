@@ -16,25 +16,6 @@
 #include <optional>
 
 namespace {
-struct ExportKind {
-    const char *extension; // appended verbatim, capital G included
-    PictureFormat format;
-};
-
-constexpr ExportKind exportKinds[] = {
-    {".jpg", PictureFormat::Jpeg},
-    {".png", PictureFormat::Png},
-    {".Gif", PictureFormat::Gif},
-};
-
-std::optional<PictureFormat> formatFor(const QString &extension) {
-    for (const ExportKind &kind : exportKinds) {
-        if (extension == QLatin1String(kind.extension))
-            return kind.format;
-    }
-    return std::nullopt;
-}
-
 // The dialog asks nothing about replacing: the file written is the confirmed name plus the
 // extension, so the question is asked here, about that file.
 bool mayReplace(QWidget *owner, const QString &path) {
@@ -71,7 +52,9 @@ QByteArray EncodeCanvas(MainWindow &window, PictureFormat format) {
 }
 
 void ExportAvatar(MainWindow &window, const QString &extension) {
-    const std::optional<PictureFormat> format = formatFor(extension);
+    // The extension is appended as it stands (".Gif" included); it names the format as any
+    // suffix does.
+    const std::optional<PictureFormat> format = FormatForSuffix(extension.mid(1));
     if (!format)
         return;
     // The dialog, the question and the message come and go before the window is active again.

@@ -7,6 +7,18 @@
 #include <QImageWriter>
 
 namespace {
+struct SuffixFormat {
+    const char *suffix;
+    PictureFormat format;
+};
+
+constexpr SuffixFormat suffixFormats[] = {
+    {"png", PictureFormat::Png},
+    {"jpg", PictureFormat::Jpeg},
+    {"jpeg", PictureFormat::Jpeg},
+    {"gif", PictureFormat::Gif},
+};
+
 QByteArray encodePng(const QImage &image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -31,4 +43,12 @@ QByteArray EncodePicture(const QImage &image, PictureFormat format) {
         return EncodeGif(image);
     }
     return {};
+}
+
+std::optional<PictureFormat> FormatForSuffix(const QString &suffix) {
+    for (const SuffixFormat &kind : suffixFormats) {
+        if (suffix.compare(QLatin1String(kind.suffix), Qt::CaseInsensitive) == 0)
+            return kind.format;
+    }
+    return std::nullopt;
 }

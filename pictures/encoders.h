@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
+
+#include <optional>
 
 enum class PictureFormat { Jpeg, Png, Gif };
 
@@ -15,3 +18,6 @@ inline constexpr int PngQuality = 50;
 // The image as the bytes of a file in the format: JPEG (jpegencode.h), PNG, or GIF
 // (gifencode.h). Empty when the image is null or the encoder fails.
 QByteArray EncodePicture(const QImage &image, PictureFormat format);
+
+// The format a file name's suffix names: png, jpg, jpeg or gif, in any letter case.
+std::optional<PictureFormat> FormatForSuffix(const QString &suffix);
