@@ -35,12 +35,6 @@ QPoint placeOf(const QPoint &fallback, const QPoint &canvasOrigin, const QString
     return {x.isEmpty() ? fallback.x() : windowCoordinate(canvasOrigin.x(), x),
             y.isEmpty() ? fallback.y() : windowCoordinate(canvasOrigin.y(), y)};
 }
-
-// Types the text into the box as a whole, so its handler runs as after a user's edit.
-void typeInto(EditboxEx *box, const QString &text) {
-    box->setText(text);
-    emit box->contentChanged();
-}
 } // namespace
 
 AvatarRenderer::AvatarRenderer() : window(BuildMainWindow()) {
@@ -227,16 +221,16 @@ void AvatarRenderer::setPhotoSize(const QString &width, const QString &height) {
     const QString w = width.isEmpty() ? defaults.width : width;
     const QString h = height.isEmpty() ? defaults.height : height;
     if (window->widthEdit->text() != w)
-        typeInto(window->widthEdit, w);
+        window->widthEdit->enterText(w);
     if (window->heightEdit->text() != h)
-        typeInto(window->heightEdit, h);
+        window->heightEdit->enterText(h);
 }
 
 void AvatarRenderer::setSlogan(const AvatarRequest &request) {
     if (request.slogan) {
         if (window->sloganEdit->text() != *request.slogan ||
             window->sloganLabel->text() != *request.slogan)
-            typeInto(window->sloganEdit, *request.slogan);
+            window->sloganEdit->enterText(*request.slogan);
         return;
     }
     // A fresh window's label and box differ (the label has three leading blanks): both go back
