@@ -28,7 +28,9 @@ QSize JpegPictureSize(const QByteArray &bytes) {
 QImage DecodeJpegAtLeast(const QByteArray &bytes, QSize natural, QSize atLeast) {
     QSize reduced = natural;
     for (int k = 2; k <= 8; k *= 2) {
-        const QSize smaller((natural.width() + k - 1) / k, (natural.height() + k - 1) / k);
+        // Rounded down: asked for a side rounded up, the reader decodes the whole picture and
+        // scales it.
+        const QSize smaller(natural.width() / k, natural.height() / k);
         if (smaller.width() < atLeast.width() || smaller.height() < atLeast.height())
             break;
         reduced = smaller;

@@ -11,8 +11,9 @@
 QSize JpegPictureSize(const QByteArray &bytes);
 
 // A JPEG of that natural size (JpegPictureSize) decoded at the smallest of its half, quarter and
-// eighth that is at least atLeast in both dimensions, or whole. The reader decodes these sizes
-// straight and exactly; at any other size it would scale once more and lose sharpness.
+// eighth (sides rounded down) that is at least atLeast in both dimensions, or whole. The reader
+// decodes these sizes straight from a reduced DCT; at any other size it decodes the whole and
+// scales it, at several times the cost and less sharp.
 QImage DecodeJpegAtLeast(const QByteArray &bytes, QSize natural, QSize atLeast);
 
 // The size with natural's proportions that is at least atLeast in both dimensions, rounded up;

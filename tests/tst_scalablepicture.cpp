@@ -78,6 +78,10 @@ void TestScalablePicture::reducedOnlyWhereLarge_data() {
     QTest::newRow("large png") << ImageBytes(large, "png") << QSize(2400, 1800) << true;
     QTest::newRow("large jpeg turned by exif")
         << WithExifOrientation(ImageBytes(large, "jpeg"), 6) << QSize(1800, 2400) << true;
+    // Sides that do not divide: the reader decodes a fraction straight only when asked for the
+    // fraction's sides rounded down, and otherwise the whole, then scales it (3.4 times the work).
+    QTest::newRow("large jpeg of odd sides")
+        << ImageBytes(PhotoLike(QSize(2401, 1801)), "jpeg") << QSize(2401, 1801) << true;
     QTest::newRow("small jpeg") << ImageBytes(PhotoLike(QSize(600, 450)), "jpeg") << QSize(600, 450)
                                 << false;
     QTest::newRow("undecodable") << QByteArray(500000, 'x') << QSize() << false;
@@ -102,6 +106,10 @@ void TestScalablePicture::reducedOnlyWhereLarge() {
     QVERIFY(decoded.height() >= 520 || decoded == natural);
     QVERIFY(qAbs(double(decoded.width()) / decoded.height() -
                  double(natural.width()) / natural.height()) < 0.01);
+    if (reduced && bytes.startsWith("\xFF\xD8")) {
+        const int fraction = natural.width() / decoded.width();
+        QCOMPARE(decoded, QSize(natural.width() / fraction, natural.height() / fraction));
+    }
     const QImage whole = DecodePicture(bytes);
     for (const QSize target : {QSize(66, 65), QSize(130, 100)})
         verifyLooksTheSame(picture.scaledDown(target), fromTheWhole(whole, target));
