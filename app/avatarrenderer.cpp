@@ -43,12 +43,13 @@ AvatarRenderer::AvatarRenderer() : window(BuildMainWindow()) {
     // Shown on the offscreen platform: the controls are then laid out and resized as on a
     // screen, and the capture renders them exactly as the window's export does.
     window->show();
-    defaults.canvasPicture = window->canvas->shownPicture();
-    defaults.photoPicture = window->driverPhoto->shownPicture();
-    defaults.canvasKey = defaults.canvasPicture.decoded().cacheKey();
-    defaults.photoKey = defaults.photoPicture.decoded().cacheKey();
+    defaults.canvas = window->canvas->pictureBytes();
+    defaults.photo = window->driverPhoto->pictureBytes();
     defaults.canvasLargest = LargestShownSize({window->canvas});
     defaults.photoLargest = LargestShownSize({window->driverPhoto, window->driverPreview});
+    // What the built window shows serves as it was decoded there, for as long as it is.
+    decoded.keep(window->canvas->shownPicture(), defaults.canvasLargest, true);
+    decoded.keep(window->driverPhoto->shownPicture(), defaults.photoLargest, true);
     defaults.width = window->widthEdit->text();
     defaults.height = window->heightEdit->text();
     defaults.sloganText = window->sloganEdit->text();
@@ -93,7 +94,7 @@ AvatarRenderer::Capture AvatarRenderer::capture(const AvatarRequest &request) {
     // earlier avatar is not decoded again, where that leaves the same pixels. A new photo decodes
     // on a worker thread while the canvas picture decodes here.
     Pending<ScalablePicture> photoAhead;
-    ScalablePicture photo = findPicture(pictures.photo, defaults.photoLargest);
+    ScalablePicture photo = decoded.find(pictures.photo, defaults.photoLargest);
     if (photo.isNull())
         photoAhead =
             Pending<ScalablePicture>([bytes = pictures.photo, largest = defaults.photoLargest] {
@@ -128,24 +129,8 @@ AvatarRenderer::Capture AvatarRenderer::capture(const AvatarRequest &request) {
     return {canvas, {}};
 }
 
-ScalablePicture AvatarRenderer::findPicture(const QByteArray &bytes, QSize largest) {
-    // What the built window shows, as it was decoded there, while it still is.
-    const struct {
-        const ScalablePicture &picture;
-        qint64 key;
-        QSize largest;
-    } built[] = {{defaults.canvasPicture, defaults.canvasKey, defaults.canvasLargest},
-                 {defaults.photoPicture, defaults.photoKey, defaults.photoLargest}};
-    for (const auto &b : built) {
-        if (!b.picture.isNull() && b.largest == largest &&
-            b.picture.decoded().cacheKey() == b.key && b.picture.bytes() == bytes)
-            return b.picture;
-    }
-    return decoded.find(bytes, largest);
-}
-
 QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pictures) {
-    pictures.canvas = defaults.canvasPicture.bytes();
+    pictures.canvas = defaults.canvas;
     if (!request.excavator.isEmpty()) {
         const int n = ToInteger(request.excavator);
         // The list holds the default 12; a larger number reloads it with that count, as the
@@ -169,7 +154,7 @@ QString AvatarRenderer::readPictures(const AvatarRequest &request, Pictures &pic
             return QStringLiteral("excavator file %1: %2")
                 .arg(Quoted(request.excavatorFile), ReadProblem(request.excavatorFile));
     }
-    pictures.photo = defaults.photoPicture.bytes();
+    pictures.photo = defaults.photo;
     if (!request.photo.isEmpty()) {
         pictures.photo = ReadFileBytes(request.photo);
         if (pictures.photo.isEmpty())
@@ -185,7 +170,7 @@ QString AvatarRenderer::showCanvas(const AvatarRequest &request, const Pictures 
     if (pictures.canvas.isEmpty() && pictures.excavator > 0) {
         ShowSelectedExcavator(*window, pictures.excavator, 1); // kept as its picture alone
     } else if (canvas.pictureBytes() != pictures.canvas) {
-        ScalablePicture picture = findPicture(pictures.canvas, defaults.canvasLargest);
+        ScalablePicture picture = decoded.find(pictures.canvas, defaults.canvasLargest);
         if (picture.isNull()) {
             picture = ScalablePicture::decodeFor(pictures.canvas, defaults.canvasLargest);
             decoded.keep(picture, defaults.canvasLargest);

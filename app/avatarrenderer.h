@@ -47,9 +47,8 @@ public:
 private:
     // What the built window shows, to go back to between avatars.
     struct Defaults {
-        ScalablePicture canvasPicture, photoPicture;
-        qint64 canvasKey = 0, photoKey = 0; // their decoded images' cache keys as built
-        QSize canvasLargest, photoLargest;  // what the boxes' pictures are decoded for
+        QByteArray canvas, photo;
+        QSize canvasLargest, photoLargest; // what the boxes' pictures are decoded for
         QString width, height, sloganText, sloganLabel;
         QPoint photoAt, sloganAt;
     };
@@ -60,9 +59,6 @@ private:
         int excavator = 0; // the catalogue number the canvas shows, or 0
     };
     QString readPictures(const AvatarRequest &request, Pictures &pictures);
-    // The bytes decoded for boxes up to largest as the window has them or an earlier avatar
-    // decoded them; null when they must be decoded.
-    ScalablePicture findPicture(const QByteArray &bytes, QSize largest);
     QString showCanvas(const AvatarRequest &request, const Pictures &pictures);
     void showPhoto(const ScalablePicture &photo);
     // Types the size, empty texts as the built window has them.

@@ -47,15 +47,17 @@ QString WriteAvatar(const QImage &canvas, PictureFormat format, const QString &o
 
 bool MayBeOneFile(const QString &a, const QString &b) {
     const QStringList first = NamesOf(a), second = NamesOf(b);
+    // A folder's name, not a file's: cannot tell.
+    const auto unsure = [](const QStringList &names) {
+        return names.contains(QString()) || names.contains(QStringLiteral(".")) ||
+               names.contains(QStringLiteral(".."));
+    };
+    if (unsure(first) || unsure(second))
+        return true;
     for (const QString &name : first) {
-        if (name.isEmpty() || name == u"." || name == u"..")
-            return true; // a folder's name, not a file's: cannot tell
         if (second.contains(name, Qt::CaseInsensitive))
             return true;
     }
-    if (second.contains(QString()) || second.contains(QStringLiteral(".")) ||
-        second.contains(QStringLiteral("..")))
-        return true;
     return SameFileOnDisk(a, b);
 }
 

@@ -1,5 +1,7 @@
 #include "app/decodedpictures.h"
 
+#include <iterator>
+
 namespace {
 constexpr std::size_t MostKept = 64;
 constexpr qsizetype MostBytes = qsizetype(256) * 1024 * 1024; // decoded pixels, all together
@@ -21,15 +23,24 @@ ScalablePicture DecodedPictures::find(const QByteArray &bytes, QSize largest) {
     return {};
 }
 
-void DecodedPictures::keep(const ScalablePicture &picture, QSize largest) {
+void DecodedPictures::keep(const ScalablePicture &picture, QSize largest, bool pinned) {
     if (picture.isNull() || picture.bytes().isEmpty())
         return;
-    kept.push_back({picture, largest, picture.decoded().cacheKey()});
+    kept.push_back({picture, largest, picture.decoded().cacheKey(), pinned});
+    const auto size = [](const Kept &k) {
+        return k.picture.decoded().sizeInBytes() + k.picture.bytes().size();
+    };
     qsizetype bytes = 0;
     for (const Kept &k : kept)
-        bytes += k.picture.decoded().sizeInBytes() + k.picture.bytes().size();
-    while (kept.size() > 1 && (kept.size() > MostKept || bytes > MostBytes)) {
-        bytes -= kept.front().picture.decoded().sizeInBytes() + kept.front().picture.bytes().size();
-        kept.pop_front();
+        bytes += size(k);
+    // The least recently used go first; the one just kept stays.
+    for (auto at = kept.begin();
+         std::next(at) != kept.end() && (kept.size() > MostKept || bytes > MostBytes);) {
+        if (at->pinned) {
+            ++at;
+            continue;
+        }
+        bytes -= size(*at);
+        at = kept.erase(at);
     }
 }

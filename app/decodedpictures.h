@@ -16,13 +16,15 @@ class DecodedPictures {
 public:
     // The bytes decoded for boxes up to largest (ScalablePicture::decodeFor), kept or null.
     ScalablePicture find(const QByteArray &bytes, QSize largest);
-    void keep(const ScalablePicture &picture, QSize largest);
+    // A pinned picture is never dropped for room, only once it is no longer its decode.
+    void keep(const ScalablePicture &picture, QSize largest, bool pinned = false);
 
 private:
     struct Kept {
         ScalablePicture picture;
         QSize largest;
         qint64 decodedKey; // the decoded image's cache key as kept
+        bool pinned;
     };
     std::deque<Kept> kept; // the latest used last
 };
