@@ -7,6 +7,7 @@
 #include "pictures/decodebudget.h"
 #include "pictures/jpegheader.h"
 #include "pictures/pngheader.h"
+#include "runtime/files.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "support/programrun.h"
@@ -230,17 +231,13 @@ void TestDecode::heifWithTheLibheifFound() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString photo = dir.filePath(QStringLiteral("photo.heic"));
-    QFile file(photo);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(Heif(TwoColours(QSize(40, 30), Qt::red, Qt::blue), HeifCodec::Hevc));
-    file.close();
+    QVERIFY(
+        WriteFileBytes(photo, Heif(TwoColours(QSize(40, 30), Qt::red, Qt::blue), HeifCodec::Hevc)));
     Launch launch;
     if (!found.isNull()) {
         const QString folder = dir.filePath(QStringLiteral("lib"));
         QVERIFY(QDir().mkpath(folder));
-        QFile library(folder + QStringLiteral("/libheif.so.1"));
-        QVERIFY(library.open(QIODevice::WriteOnly));
-        library.write(found);
+        QVERIFY(WriteFileBytes(folder + QStringLiteral("/libheif.so.1"), found));
         const QString searched = qEnvironmentVariable("LD_LIBRARY_PATH");
         launch.environment = {{QStringLiteral("LD_LIBRARY_PATH"),
                                searched.isEmpty() ? folder : folder + ':' + searched}};
@@ -637,6 +634,7 @@ void TestDecode::budgetServesInTurn() {
     std::future<int> big = reserve(60);
     // Asked for before the small one is even started, however slowly its thread comes to it.
     QTRY_COMPARE(budget.waiting(), 1);
+    QCOMPARE(big.wait_for(100ms), std::future_status::timeout);
     std::future<int> small = reserve(10); // would fit beside the 60 held, but comes later
     QTRY_COMPARE(budget.waiting(), 2);
     QCOMPARE(small.wait_for(100ms), std::future_status::timeout);
