@@ -1,13 +1,11 @@
 #pragma once
 
+#include "paint/avatarlayout.h"
 #include "pictures/decodeahead.h"
 
 #include <QString>
 
 class MainWindow;
-
-inline const QString DefaultExcavatorPath = QStringLiteral(":/pictures/default_excavator.jpg");
-inline const QString DefaultDriverPath = QStringLiteral(":/pictures/default_driver.jpg");
 
 // The default pictures of the canvas and the driver, decoding on the worker pool from the moment
 // they are asked for, so that they are ready once the window that shows them has been built.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/captiontext.h"
+#include "paint/captiontext.h"
 #include "pack/clickstate.h"
 #include "pack/skin.h"
 

@@ -1,6 +1,6 @@
 #include "pack/editboxex.h"
 
-#include "pack/fonts.h"
+#include "paint/fonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>

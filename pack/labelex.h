@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/captiontext.h"
+#include "paint/captiontext.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,7 +1,5 @@
 #include "pack/pictureex.h"
 
-#include "pictures/fit.h"
-
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -34,49 +32,15 @@ void PictureEx::resizeEvent(QResizeEvent *) {
 }
 
 void PictureEx::layOut() {
-    target = QRect();
-    shrunk = QImage();
-    const QSize natural = shown.naturalSize();
-    if (!natural.isEmpty() && !size().isEmpty()) {
-        switch (mode) {
-        case DisplayMode::ActualSize:
-            target = QRect(QPoint(0, 0), natural);
-            break;
-        case DisplayMode::Stretch:
-            target = rect();
-            break;
-        case DisplayMode::Fit:
-            target = FitRect(natural, size());
-            break;
-        }
-    }
-    // A picture drawn smaller than it is gets scaled once here, with a filter that averages, so
-    // painting only copies; a typed size costs one such scaling, from a copy of the picture a
-    // few times the size rather than from the whole photo. An enlarged one is scaled by the
-    // painter, which rasterises only the visible part: a box may be up to 32627 pixels square.
-    const qreal ratio = devicePixelRatioF();
-    const QSize device = (QSizeF(target.size()) * ratio).toSize();
-    const bool enlarged =
-        qint64(device.width()) * device.height() > qint64(natural.width()) * natural.height();
-    if (!target.isEmpty() && enlarged) {
-        shown.inFull(); // an enlargement is drawn from the whole picture, however it was decoded
-    } else if (!target.isEmpty() && device != shown.decoded().size()) {
-        shrunk = shown.scaledDown(device);
-        shrunk.setDevicePixelRatio(ratio);
-    }
+    laid = LayOutPicture(shown, mode, size(), devicePixelRatioF());
     update();
 }
 
 void PictureEx::paintEvent(QPaintEvent *) {
-    if (target.isEmpty())
+    if (laid.target.isEmpty())
         return;
     QPainter painter(this);
-    if (!shrunk.isNull() && shrunk.devicePixelRatio() == devicePixelRatioF()) {
-        painter.drawImage(target.topLeft(), shrunk);
-        return;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, shown.decoded());
+    DrawBoxPicture(painter, laid, devicePixelRatioF());
 }
 
 void PictureEx::mousePressEvent(QMouseEvent *event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pack/focusring.h"
+#include "paint/boxpicture.h"
 #include "pictures/scalablepicture.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@
 class PictureEx : public QWidget {
     Q_OBJECT
 public:
-    enum class DisplayMode { ActualSize = 0, Stretch = 1, Fit = 2 };
+    using DisplayMode = ::DisplayMode;
 
     explicit PictureEx(QWidget *parent = nullptr);
 
@@ -39,7 +40,7 @@ public:
     QSize naturalSize() const { return shown.naturalSize(); }
     // Where the picture is drawn in the box for the current mode and size; empty when nothing
     // is drawn.
-    QRect drawnRect() const { return target; }
+    QRect drawnRect() const { return laid.target; }
 
     bool focusCueShown() const { return cue.shown(); }
 
@@ -70,7 +71,6 @@ private:
 
     ScalablePicture shown;
     DisplayMode mode = DisplayMode::ActualSize;
-    QRect target;
-    QImage shrunk; // the picture already scaled down to the target, when it is shrunk
+    BoxPicture laid;
     RingedFocusCue cue;
 };

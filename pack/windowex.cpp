@@ -1,6 +1,6 @@
 #include "pack/windowex.h"
 
-#include "pack/fonts.h"
+#include "paint/fonts.h"
 #include "pack/windowexcompositing.h"
 #include "pictures/decode.h"
 #include "pictures/decodeahead.h"

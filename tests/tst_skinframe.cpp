@@ -8,7 +8,7 @@
 #include "app/picturestore.h"
 #include "app/startprogram.h"
 #include "pack/buttonex.h"
-#include "pack/fonts.h"
+#include "paint/fonts.h"
 #include "pack/windowex.h"
 #include "pack/windowexcompositing.h"
 #include "pictures/decode.h"

@@ -1,7 +1,7 @@
 #include "ui/aboutwindowcontrols.h"
 
 #include "pack/buttonex.h"
-#include "pack/fonts.h"
+#include "paint/fonts.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "pack/skin.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paint/avatarlayout.h"
+
 #include <QWidget>
 
 class ButtonEx;
@@ -18,8 +20,8 @@ class CommonDlg;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int Width = 702;
-    static constexpr int Height = 347;
+    static constexpr int Width = MainWindowSize.width();
+    static constexpr int Height = MainWindowSize.height();
 
     // Created hidden and centred, with its controls and their looks, the window skin among them;
     // the pictures in it, its dialogs' settings and its events are given by whoever opens it.

@@ -9,6 +9,7 @@
 #include "pack/minutesboxex.h"
 #include "pack/pictureex.h"
 #include "pack/windowex.h"
+#include "paint/avatarlayout.h"
 #include "ui/mainwindow.h"
 #include "ui/mainwindowlooks.h"
 
@@ -55,7 +56,7 @@ const ControlRow<MainWindow> mainWindowRows[] = {
     row<&M::catalogueList>("图标列表框EX1", Window, {279, 145, 401, 155}).tab(12),
     row<&M::sloganLabel, &L::slogan>("标签EX1", Window, SloganLabelRect, "   Lk丶阿岚"),
     row<&M::driverPhoto>("图片框EX2", Window, DriverPhotoRect),
-    row<&M::canvas>("图片框EX1", Window, {16, 40, 260, 260}).tab(10),
+    row<&M::canvas>("图片框EX1", Window, CanvasRect).tab(10),
     row<&M::skin>("窗口EX1", Window, {0, 0, 60, 60}),
 };
 } // namespace

@@ -3,9 +3,10 @@
 #include "pack/buttonex.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
-#include "pack/fonts.h"
 #include "pack/labelex.h"
 #include "pack/minutesboxex.h"
+#include "paint/fonts.h"
+#include "paint/textlook.h"
 #include "ui/windowskins.h"
 
 namespace {
@@ -90,11 +91,11 @@ void MainWindowLooks::tip(LabelEx &label) const {
 }
 
 void MainWindowLooks::slogan(LabelEx &label) const {
-    label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label.setWordWrap(true);
-    label.setTextFont(PixelFont({QStringLiteral("System"), QStringLiteral("微软雅黑"),
-                                 QStringLiteral("宋体"), QStringLiteral("黑体")},
-                                14));
-    label.setHalo(false);
-    label.setTextColor(CaptionBlack);
+    const TextLook look = SloganLook();
+    label.setAlignment(Qt::Alignment(look.flags) &
+                       (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask));
+    label.setWordWrap(look.flags & Qt::TextWordWrap);
+    label.setTextFont(look.font);
+    label.setHalo(look.halo);
+    label.setTextColor(look.colour);
 }

@@ -1,8 +1,8 @@
 #include "ui/windowskins.h"
 
 #include "pack/windowex.h"
+#include "paint/avatarlayout.h"
 #include "runtime/files.h"
-#include "ui/mainwindow.h"
 
 namespace {
 // State images under :/skins/ in the order normal, hot, pressed, then any further states.
@@ -35,7 +35,7 @@ WindowFrameSkin aboutFrameSkin() {
 
 QSize MainBackgroundPixels(qreal ratio) {
     // Stretched into the window less the one-pixel ring the frame lines leave.
-    return QSize(MainWindow::Width - 2, MainWindow::Height - 2) * ratio;
+    return MainBackgroundRect.size() * ratio;
 }
 
 // Each unit's settings in the order the unit stores them, every one stated.

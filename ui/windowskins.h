@@ -5,8 +5,7 @@
 
 class WindowEx;
 
-// The main window's background picture and the pixels its skin stretches it to.
-inline const QString MainBackgroundPath = QStringLiteral(":/skins/main_background.jpg");
+// The pixels the main window's skin stretches its background picture (MainBackgroundPath) to.
 QSize MainBackgroundPixels(qreal ratio);
 
 // The stored settings of the skin unit 窗口EX1 of each window.

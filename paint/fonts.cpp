@@ -1,4 +1,4 @@
-#include "pack/fonts.h"
+#include "paint/fonts.h"
 
 #include <QFontDatabase>
 

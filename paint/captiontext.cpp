@@ -1,6 +1,6 @@
-#include "pack/captiontext.h"
+#include "paint/captiontext.h"
 
-#include "pack/fonts.h"
+#include "paint/fonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pictures/scalablepicture.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+// How a picture box lays its picture out: at its own size from the top left corner, stretched to
+// the box, or fitted into it (never enlarged, centred; FitRect).
+enum class DisplayMode { ActualSize = 0, Stretch = 1, Fit = 2 };
+
+// A picture laid out in a box of some size at some screen scale, ready to be drawn as often as
+// the box is painted. A picture drawn smaller than it is has been scaled once, with a filter that
+// averages, so drawing only copies; an enlarged one is scaled by the painter, which rasterises
+// only the part that shows: a box may be up to 32627 pixels square.
+struct BoxPicture {
+    QRect target;  // where the picture lies in the box; empty when nothing is drawn
+    QImage shrunk; // the picture at the target's device pixels, when it is drawn smaller
+    QImage source; // the picture the painter scales to the target where there is no such copy
+};
+
+// The picture laid out in a box of that size at that device-pixel ratio. Boxes showing one
+// picture in one mode, size and ratio lay it out alike, on screen or off it.
+BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio);
+
+// Draws the laid-out picture with the box's top left corner at the painter's origin. A copy made
+// for another ratio than the one given is not used: the painter scales the source instead.
+void DrawBoxPicture(QPainter &painter, const BoxPicture &laid, qreal ratio);
