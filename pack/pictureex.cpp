@@ -1,10 +1,15 @@
 #include "pack/pictureex.h"
 
+#include "pictures/picturelevels.h"
+#include "runtime/delivery.h"
+
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <optional>
 
 PictureEx::PictureEx(QWidget *parent) : QWidget(parent) {
     // No background of its own: the box starts from transparent and the parent and the
@@ -31,9 +36,47 @@ void PictureEx::resizeEvent(QResizeEvent *) {
     layOut();
 }
 
+void PictureEx::setPictureLevels(std::shared_ptr<PictureLevels> kept) {
+    levels = std::move(kept);
+    layOut();
+}
+
 void PictureEx::layOut() {
-    laid = LayOutPicture(shown, mode, size(), devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = ShownPixels(shown, mode, size(), ratio);
+    std::optional<ScalablePicture> source;
+    if (pixels.isEmpty() || shown.serves(pixels))
+        source = shown;
+    else if (served.isSameAs(shown) && served.serves(pixels))
+        source = served;
+    else if (levels)
+        source = levels->kept(shown, pixels);
+    else
+        source = shown.decodedFor(pixels);
+    if (source) {
+        served = *source;
+    } else {
+        // Meanwhile from the decode at hand: a size typed larger shows softer for a moment.
+        if (!served.isSameAs(shown))
+            served = shown;
+        fetch(pixels);
+    }
+    laid = LayOutPicture(served, mode, size(), ratio);
     update();
+}
+
+void PictureEx::fetch(QSize pixels) {
+    if (fetching)
+        return; // the next layout asks again for what is needed then
+    fetching = true;
+    DeliverFromPool<ScalablePicture>(
+        this, [levels = levels, picture = shown, pixels] { return levels->at(picture, pixels); },
+        [this](ScalablePicture decoded) {
+            fetching = false;
+            if (decoded.isSameAs(shown))
+                served = decoded;
+            layOut();
+        });
 }
 
 void PictureEx::paintEvent(QPaintEvent *) {

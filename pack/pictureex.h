@@ -10,6 +10,10 @@
 #include <QSize>
 #include <QWidget>
 
+#include <memory>
+
+class PictureLevels;
+
 // Picture box: holds a picture as the bytes of an image file, decoded once when set, and draws it
 // by its display mode. Nothing is painted where the picture does not cover the box, so whatever
 // lies behind shows through; there is no animation (a GIF shows its first frame). Given a focus
@@ -25,6 +29,14 @@ public:
     void setDisplayMode(DisplayMode mode);
     DisplayMode displayMode() const { return mode; }
 
+    // Where the decodes for other sizes than the picture's own decode serves are kept, and made
+    // off the GUI thread: the box shows its picture from the decode it has meanwhile. Without
+    // levels a box decodes such sizes at once.
+    void setPictureLevels(std::shared_ptr<PictureLevels> levels);
+    // Whether the box shows its picture from the decode that serves its size (no decode for it
+    // is under way).
+    bool isSettled() const { return !fetching; }
+
     // The image-bytes setting: decodes the bytes and redraws; size and place stay.
     void setPictureBytes(const QByteArray &bytes);
     // The same with the picture already decoded (in full or reduced, see ScalablePicture):
@@ -33,9 +45,9 @@ public:
     QByteArray pictureBytes() const { return shown.bytes(); }
     // What the box shows, as set: shared with whoever set it.
     const ScalablePicture &shownPicture() const { return shown; }
-    // The picture as decoded, perhaps reduced for a box that shows it only smaller; null when
-    // the bytes are empty or do not decode.
-    const QImage &picture() const { return shown.decoded(); }
+    // The decode the box shows its picture from, perhaps reduced for a box that shows it only
+    // smaller; null when the bytes are empty or do not decode.
+    const QImage &picture() const { return served.decoded(); }
     // The picture's own size, whatever it was decoded at; empty without a picture.
     QSize naturalSize() const { return shown.naturalSize(); }
     // Where the picture is drawn in the box for the current mode and size; empty when nothing
@@ -69,8 +81,13 @@ protected:
 private:
     void layOut();
 
+    void fetch(QSize pixels);
+
     ScalablePicture shown;
+    ScalablePicture served; // shown, with the decode that serves the box's size where it has one
     DisplayMode mode = DisplayMode::ActualSize;
     BoxPicture laid;
+    std::shared_ptr<PictureLevels> levels;
+    bool fetching = false;
     RingedFocusCue cue;
 };

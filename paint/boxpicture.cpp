@@ -1,38 +1,50 @@
 #include "paint/boxpicture.h"
 
 #include "pictures/fit.h"
+#include "pictures/picturelevels.h"
 
 #include <QPainter>
 
-BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio) {
-    BoxPicture laid;
+QRect PictureTarget(const ScalablePicture &picture, DisplayMode mode, QSize box) {
     const QSize natural = picture.naturalSize();
     if (natural.isEmpty() || box.isEmpty())
-        return laid;
+        return {};
     switch (mode) {
     case DisplayMode::ActualSize:
-        laid.target = QRect(QPoint(0, 0), natural);
-        break;
+        return QRect(QPoint(0, 0), natural);
     case DisplayMode::Stretch:
-        laid.target = QRect(QPoint(0, 0), box);
-        break;
+        return QRect(QPoint(0, 0), box);
     case DisplayMode::Fit:
-        laid.target = FitRect(natural, box);
-        break;
+        return FitRect(natural, box);
     }
+    return {};
+}
+
+QSize ShownPixels(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio) {
+    return (QSizeF(PictureTarget(picture, mode, box).size()) * ratio).toSize();
+}
+
+ScalablePicture ServedPicture(const ScalablePicture &picture, DisplayMode mode, QSize box,
+                              qreal ratio, PictureLevels *levels) {
+    const QSize shown = ShownPixels(picture, mode, box, ratio);
+    if (shown.isEmpty() || picture.serves(shown))
+        return picture;
+    return levels ? levels->at(picture, shown) : picture.decodedFor(shown);
+}
+
+BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio) {
+    BoxPicture laid;
+    laid.target = PictureTarget(picture, mode, box);
     if (laid.target.isEmpty())
         return laid;
-    // A typed size costs one scaling, from a copy of the picture a few times the size rather
-    // than from the whole photo.
+    laid.source = picture.decoded();
     const QSize device = (QSizeF(laid.target.size()) * ratio).toSize();
+    const QSize natural = picture.naturalSize();
     const bool enlarged =
         qint64(device.width()) * device.height() > qint64(natural.width()) * natural.height();
-    if (enlarged) {
-        laid.source = picture.inFull(); // drawn from the whole picture, however it was decoded
-        return laid;
-    }
-    laid.source = picture.decoded();
-    if (device != laid.source.size()) {
+    // A typed size costs one scaling, from a copy of the picture a few times the size rather
+    // than from the whole photo.
+    if (!enlarged && device != laid.source.size()) {
         laid.shrunk = picture.scaledDown(device);
         laid.shrunk.setDevicePixelRatio(ratio);
     }

@@ -6,11 +6,22 @@
 #include <QRect>
 #include <QSize>
 
+class PictureLevels;
 class QPainter;
 
 // How a picture box lays its picture out: at its own size from the top left corner, stretched to
 // the box, or fitted into it (never enlarged, centred; FitRect).
 enum class DisplayMode { ActualSize = 0, Stretch = 1, Fit = 2 };
+
+// Where the picture lies in a box of that size, in the box's pixels; empty when nothing shows.
+QRect PictureTarget(const ScalablePicture &picture, DisplayMode mode, QSize box);
+// The same in device pixels: the size the picture is shown at (ScalablePicture::decodeSizeFor).
+QSize ShownPixels(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio);
+
+// The picture with the decode that serves it laid out so: kept in levels or decoded now (and
+// kept there), or this picture itself where it serves already. Without levels nothing is kept.
+ScalablePicture ServedPicture(const ScalablePicture &picture, DisplayMode mode, QSize box,
+                              qreal ratio, PictureLevels *levels);
 
 // A picture laid out in a box of some size at some screen scale, ready to be drawn as often as
 // the box is painted. A picture drawn smaller than it is has been scaled once, with a filter that
@@ -22,8 +33,7 @@ struct BoxPicture {
     QImage source; // the picture the painter scales to the target where there is no such copy
 };
 
-// The picture laid out in a box of that size at that device-pixel ratio. Boxes showing one
-// picture in one mode, size and ratio lay it out alike, on screen or off it.
+// The picture laid out from the decode it holds (ServedPicture gives the one that serves).
 BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio);
 
 // Draws the laid-out picture with the box's top left corner at the painter's origin. A copy made

@@ -25,17 +25,19 @@ QSize JpegPictureSize(const QByteArray &bytes) {
                                                                              : stored;
 }
 
-QImage DecodeJpegAtLeast(const QByteArray &bytes, QSize natural, QSize atLeast) {
-    QSize reduced = natural;
+QSize JpegReducedSize(QSize natural, QSize atLeast, QSize whole) {
+    QSize reduced = whole;
     for (int k = 2; k <= 8; k *= 2) {
-        // Rounded down: asked for a side rounded up, the reader decodes the whole picture and
-        // scales it.
         const QSize smaller(natural.width() / k, natural.height() / k);
         if (smaller.width() < atLeast.width() || smaller.height() < atLeast.height())
             break;
         reduced = smaller;
     }
-    return DecodePicture(bytes, reduced == natural ? QSize() : reduced);
+    return reduced;
+}
+
+QImage DecodeJpegAtLeast(const QByteArray &bytes, QSize natural, QSize atLeast) {
+    return DecodePicture(bytes, JpegReducedSize(natural, atLeast));
 }
 
 QSize ReducedSizeAtLeast(QSize natural, QSize atLeast) {

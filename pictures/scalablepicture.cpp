@@ -1,7 +1,10 @@
 #include "pictures/scalablepicture.h"
 
 #include "pictures/decode.h"
+#include "pictures/picturekind.h"
 #include "pictures/reduceddecode.h"
+
+#include <QHash>
 
 namespace {
 // How many times larger than the target, in each dimension, the copy it is scaled from must
@@ -31,39 +34,41 @@ QImage scaledTo(const QImage &source, QSize size) {
                ? source
                : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
-// The bytes decoded at least atLeast in both dimensions, proportions kept, or whole when that is
-// not smaller; natural gets the picture's own size. A JPEG is decoded straight at that size.
-QImage decodeAtLeast(const QByteArray &bytes, QSize atLeast, QSize *natural) {
-    const QSize jpeg = JpegPictureSize(bytes);
-    if (jpeg.isValid()) {
-        *natural = jpeg;
-        return DecodeJpegAtLeast(bytes, jpeg, atLeast);
-    }
-    const QImage whole = DecodePicture(bytes);
-    *natural = whole.size();
-    return scaledTo(whole, ReducedSizeAtLeast(whole.size(), atLeast));
+
+quint64 keyOf(const QByteArray &bytes) {
+    return bytes.isEmpty() ? 0 : quint64(qHash(bytes)) ^ (quint64(bytes.size()) << 1);
 }
 } // namespace
 
-ScalablePicture::ScalablePicture(const QByteArray &bytes, const QImage &decoded, QSize naturalSize)
-    : d(std::make_shared<Data>(
-          Data{bytes, decoded, naturalSize.isValid() ? naturalSize : decoded.size(), {}})) {}
+ScalablePicture::ScalablePicture(const QByteArray &bytes, const QImage &decoded, QSize naturalSize,
+                                 QSize first)
+    : d(std::make_shared<const Data>(
+          Data{bytes, decoded, naturalSize.isValid() ? naturalSize : decoded.size(), first,
+               DetectPictureKind(bytes) == PictureKind::Jpeg, keyOf(bytes)})) {}
 
 ScalablePicture ScalablePicture::decode(const QByteArray &bytes) {
     return ScalablePicture(bytes, DecodePicture(bytes));
 }
 
-ScalablePicture ScalablePicture::decodeFor(const QByteArray &bytes, QSize largest) {
-    QSize natural;
-    const QImage picture = decodeAtLeast(bytes, largest * SharpMargin, &natural);
-    return ScalablePicture(bytes, picture, picture.isNull() ? QSize() : natural);
+ScalablePicture ScalablePicture::decodeFor(const QByteArray &bytes, QSize first) {
+    if (first.isEmpty())
+        return decode(bytes);
+    const QSize jpeg = JpegPictureSize(bytes);
+    if (jpeg.isValid()) {
+        const QImage picture = DecodePicture(bytes, JpegReducedSize(jpeg, first * SharpMargin));
+        return ScalablePicture(bytes, picture, picture.isNull() ? QSize() : jpeg, first);
+    }
+    const QImage whole = DecodePicture(bytes);
+    return ScalablePicture(bytes,
+                           scaledTo(whole, ReducedSizeAtLeast(whole.size(), first * SharpMargin)),
+                           whole.size(), first);
 }
 
 bool ScalablePicture::isSameAs(const ScalablePicture &other) const {
     if (d == other.d)
         return true;
     if (!bytes().isEmpty() || !other.bytes().isEmpty())
-        return bytes() == other.bytes();
+        return bytes().constData() == other.bytes().constData() || bytes() == other.bytes();
     return decoded().cacheKey() == other.decoded().cacheKey() || (isNull() && other.isNull());
 }
 
@@ -81,44 +86,67 @@ QSize ScalablePicture::naturalSize() const {
     return isNull() ? QSize() : d->natural;
 }
 
+QSize ScalablePicture::firstSize() const {
+    return d ? d->first : QSize();
+}
+
+quint64 ScalablePicture::contentKey() const {
+    return d ? d->key : 0;
+}
+
+QSize ScalablePicture::reducedSize(QSize atLeast) const {
+    return d->jpeg ? JpegReducedSize(d->natural, atLeast, d->natural)
+                   : ReducedSizeAtLeast(d->natural, atLeast);
+}
+
+QSize ScalablePicture::decodeSizeFor(QSize shown) const {
+    if (isNull() || d->bytes.isEmpty() || shown.isEmpty())
+        return decoded().size();
+    const QSize natural = d->natural;
+    // Enlarged: drawn from the whole picture.
+    if (qint64(shown.width()) * shown.height() > qint64(natural.width()) * natural.height())
+        return natural;
+    const QSize first = d->first.isValid() ? reducedSize(d->first * SharpMargin) : natural;
+    return covers(first, shown) ? first : reducedSize(shown * SharpMargin);
+}
+
+bool ScalablePicture::serves(QSize shown) const {
+    return isNull() || d->bytes.isEmpty() || decodeSizeFor(shown) == d->decoded.size();
+}
+
+ScalablePicture ScalablePicture::decodedFor(QSize shown) const {
+    if (serves(shown))
+        return *this;
+    const QSize size = decodeSizeFor(shown);
+    // Straight at a size the JPEG reader offers; any other format whole, then reduced.
+    QImage picture = d->jpeg || size == d->natural
+                         ? DecodePicture(d->bytes, size == d->natural ? QSize() : size)
+                         : scaledTo(DecodePicture(d->bytes), size);
+    if (picture.size() != size)
+        return *this; // the memory ran out: what there is serves
+    return withDecode(picture);
+}
+
+ScalablePicture ScalablePicture::withDecode(const QImage &decode) const {
+    if (!d)
+        return *this;
+    Data data = *d;
+    data.decoded = decode;
+    return ScalablePicture(std::make_shared<const Data>(std::move(data)));
+}
+
 QImage ScalablePicture::scaledDown(QSize size) const {
     if (isNull() || size.isEmpty())
         return {};
-    const bool reduced = d->decoded.size() != d->natural;
-    if (reduced && !d->bytes.isEmpty() && !covers(d->decoded.size(), size)) {
-        // Decoded again, large enough for this size, for this value and all its copies.
-        QSize natural;
-        const QImage larger = decodeAtLeast(d->bytes, size * SharpMargin, &natural);
-        if (!larger.isNull() && natural == d->natural) {
-            d->decoded = larger;
-            d->halvings.clear();
-        }
-    }
     const QImage &base = d->decoded;
     if (base.size() == size)
         return base;
-    // Width and height are halved apart, as a stretched box needs. Each copy is scaled from the
-    // picture itself: made from one another, their rounding would add up (Qt's smooth scaling
-    // rounds down, 0.4 of a level each time). Together they take at most three times the
-    // picture.
-    const std::pair<int, int> times(halvings(base.width(), size.width()),
-                                    halvings(base.height(), size.height()));
-    if (times == std::pair(0, 0))
+    // Width and height are halved apart, as a stretched box needs. The copy is scaled from the
+    // decode itself: made from one another, their rounding would add up (Qt's smooth scaling
+    // rounds down, 0.4 of a level each time).
+    const int across = halvings(base.width(), size.width());
+    const int down = halvings(base.height(), size.height());
+    if (across == 0 && down == 0)
         return scaledTo(base, size);
-    QImage &copy = d->halvings[times];
-    if (copy.isNull())
-        copy = scaledTo(base, halved(base.size(), times.first, times.second));
-    return scaledTo(copy, size);
-}
-
-const QImage &ScalablePicture::inFull() const {
-    if (!isNull() && d->decoded.size() != d->natural && !d->bytes.isEmpty()) {
-        const QImage full = DecodePicture(d->bytes);
-        if (!full.isNull()) {
-            d->decoded = full;
-            d->natural = full.size();
-            d->halvings.clear();
-        }
-    }
-    return decoded();
+    return scaledTo(scaledTo(base, halved(base.size(), across, down)), size);
 }

@@ -3,6 +3,7 @@
 
 #include "picturefixtures.h"
 #include "pictures/decode.h"
+#include "pictures/picturelevels.h"
 #include "pictures/reduceddecode.h"
 #include "pictures/scalablepicture.h"
 #include "support/imagebytes.h"
@@ -38,6 +39,9 @@ private slots:
     void reducedOnlyWhereLarge_data();
     void reducedOnlyWhereLarge();
     void reducedPictureFallsBackOnTheFile();
+    void aSizeShowsTheSamePixelsHoweverReached_data();
+    void aSizeShowsTheSamePixelsHoweverReached();
+    void levelsKeepDecodesByBytesAndSize();
     void reducedSize_data();
     void reducedSize();
 };
@@ -56,15 +60,12 @@ void TestScalablePicture::smallerSizesLookScaledFromTheWhole_data() {
     }
 }
 
-// However many sizes are asked for in turn, each is scaled from a copy large enough to look the
-// same as scaling the whole picture.
+// Each size is scaled from a copy large enough to look the same as scaling the whole picture.
 void TestScalablePicture::smallerSizesLookScaledFromTheWhole() {
     QFETCH(QSize, natural);
     QFETCH(QSize, target);
     const QImage whole = PhotoLike(natural);
     const ScalablePicture picture(QByteArray(), whole);
-    for (const QSize earlier : {QSize(600, 20), QSize(20, 20)}) // halvings made before
-        picture.scaledDown(earlier);
     verifyLooksTheSame(picture.scaledDown(target), fromTheWhole(whole, target));
     QCOMPARE(picture.naturalSize(), natural);
 }
@@ -126,15 +127,74 @@ void TestScalablePicture::reducedPictureFallsBackOnTheFile() {
     const struct {
         QSize target;
         QSize decoded;
-    } steps[] = {{QSize(120, 300), QSize(2000, 1500)}, {QSize(600, 450), QSize(4000, 3000)}};
+    } steps[] = {{QSize(100, 80), QSize(1000, 750)},
+                 {QSize(120, 300), QSize(2000, 1500)},
+                 {QSize(600, 450), QSize(4000, 3000)},
+                 {QSize(5000, 4000), QSize(4000, 3000)}};
     for (const auto &step : steps) {
-        verifyLooksTheSame(picture.scaledDown(step.target), fromTheWhole(whole, step.target));
-        QCOMPARE(picture.decoded().size(), step.decoded);
+        QCOMPARE(picture.decodeSizeFor(step.target), step.decoded);
+        QCOMPARE(picture.serves(step.target), step.decoded == picture.decoded().size());
+        const ScalablePicture served = picture.decodedFor(step.target);
+        QCOMPARE(served.decoded().size(), step.decoded);
+        QCOMPARE(served.naturalSize(), picture.naturalSize());
+        if (step.target.width() <= 4000)
+            verifyLooksTheSame(served.scaledDown(step.target), fromTheWhole(whole, step.target));
     }
+    // The value asked stays as it was.
+    QCOMPARE(picture.decoded().size(), QSize(1000, 750));
+    QVERIFY(withoutFile.serves(QSize(600, 450)));
+    QCOMPARE(withoutFile.decodedFor(QSize(600, 450)).decoded().size(), QSize(1000, 750));
     QCOMPARE(withoutFile.scaledDown(QSize(600, 450)).size(), QSize(600, 450));
-    QCOMPARE(withoutFile.inFull().size(), QSize(1000, 750));
-    const ScalablePicture another = ScalablePicture::decodeFor(bytes, QSize(100, 100));
-    QCOMPARE(another.inFull().size(), QSize(4000, 3000));
+}
+
+// One size, one picture: however many other sizes were shown before, the pixels of a size are
+// those it gets shown at first (the renderer draws each avatar without any history).
+void TestScalablePicture::aSizeShowsTheSamePixelsHoweverReached_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QImage photo = PhotoLike(QSize(1600, 1200), 7);
+    QTest::newRow("jpeg") << ImageBytes(photo, "jpeg");
+    QTest::newRow("png") << ImageBytes(photo, "png");
+}
+
+void TestScalablePicture::aSizeShowsTheSamePixelsHoweverReached() {
+    QFETCH(QByteArray, bytes);
+    const QSize first(66, 65);
+    const ScalablePicture fresh = ScalablePicture::decodeFor(bytes, first);
+    for (const QSize target : {QSize(66, 65), QSize(40, 30), QSize(150, 140)}) {
+        const QImage direct = fresh.decodedFor(target).scaledDown(target);
+        ScalablePicture travelled = fresh;
+        for (const QSize before : {QSize(100, 60), QSize(700, 500), QSize(20, 20)})
+            travelled = travelled.decodedFor(before);
+        VERIFY_IMAGES_MATCH(travelled.decodedFor(target).scaledDown(target), direct,
+                            tolerance::Identical);
+    }
+}
+
+// Decodes are kept by their bytes and size: found again for any value of the same bytes, never
+// for other bytes that happen to share the key's size, and dropped once past the budget.
+void TestScalablePicture::levelsKeepDecodesByBytesAndSize() {
+    const QByteArray bytes = ImageBytes(PhotoLike(QSize(2000, 1500), 2), "jpeg");
+    const QSize first(66, 65), larger(300, 200);
+    PictureLevels levels;
+    const ScalablePicture picture = ScalablePicture::decodeFor(bytes, first);
+    QVERIFY(!levels.kept(picture, larger));
+    const ScalablePicture served = levels.at(picture, larger);
+    QCOMPARE(served.decoded().size(), picture.decodeSizeFor(larger));
+    // Another value of a copy of the same bytes finds it, with its own first size kept.
+    const ScalablePicture again =
+        ScalablePicture::decodeFor(QByteArray(bytes.constData(), bytes.size()), first);
+    const std::optional<ScalablePicture> found = levels.kept(again, larger);
+    QVERIFY(found);
+    QCOMPARE(found->decoded().cacheKey(), served.decoded().cacheKey());
+    QCOMPARE(found->firstSize(), first);
+    // Other bytes of the same length are other content.
+    QByteArray other = bytes;
+    other[other.size() - 3] = char(other[other.size() - 3] ^ 1);
+    QVERIFY(!levels.kept(ScalablePicture::decodeFor(other, first), larger));
+    // A budget smaller than one decode keeps nothing.
+    PictureLevels tiny(1024);
+    tiny.at(picture, larger);
+    QVERIFY(!tiny.kept(picture, larger));
 }
 
 void TestScalablePicture::reducedSize_data() {
