@@ -1,8 +1,8 @@
 #include "app/aboutwindowwiring.h"
 
+#include "desktop/window.h"
 #include "pack/accessible.h"
 #include "pack/buttonex.h"
-#include "runtime/window.h"
 #include "ui/aboutwindow.h"
 #include "ui/makerlinks.h"
 

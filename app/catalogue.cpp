@@ -1,11 +1,10 @@
 #include "app/catalogue.h"
 
 #include "app/picturestore.h"
-#include "compose/history.h"
-#include "compose/picturestep.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
+#include "paint/scenepictures.h"
 #include "pictures/decode.h"
 #include "pictures/fit.h"
 #include "pictures/reduceddecode.h"
@@ -25,25 +24,13 @@ namespace {
 constexpr int DefaultCatalogueCount = 12;
 constexpr int IconSize = 99;
 const QRect PictureElementRect(2, 2, IconSize, IconSize);
-} // namespace
-
-QString CataloguePath(int i) {
-    return RunDirectory() + QStringLiteral("/images/挖掘机 (") + ToText(i) +
-           QStringLiteral(").jpg");
-}
-
-namespace {
-// Files up to this size are kept as read; a 480 x 480 drawing takes about 40 KB. Larger ones,
-// such as 3.6 MB phone photos, are kept only as their picture at the canvas's size, so that an
-// element holds at most this or one canvas of pixels (260 x 260 x 4 bytes).
-constexpr qint64 KeptFileBytes = 256 * 1024;
 
 // Reads one file and, when it is kept as read, decodes its icon; on a worker thread.
 CatalogueFile readFile(const QString &path) {
     CatalogueFile file;
     file.element.bytes = ReadFileBytes(path);
     const QByteArray &bytes = file.element.bytes;
-    if (bytes.size() > KeptFileBytes) {
+    if (bytes.size() > KeptCatalogueBytes) {
         file.fitted = false;
     } else if (!bytes.isEmpty()) {
         const QSize icon(IconSize, IconSize);
@@ -52,31 +39,19 @@ CatalogueFile readFile(const QString &path) {
     return file;
 }
 
-// A large file decoded once and kept at the size the canvas draws it, which looks as the canvas
-// would make it of the file's bytes, with its icon made from the same decode; then its bytes
-// go. A JPEG is decoded straight at an eighth, a quarter or a half where that is still about
-// twice the canvas's size: scaled from less, the canvas's picture is visibly softer (measured:
-// from 1.15 times its size, 82% of the sharpness; from 1.9 times, 95%). On a worker thread.
-void fitToCanvas(CatalogueFile &file, QSize canvas) {
+// A large file decoded once and kept at the size the canvas draws it, with its icon made from
+// the same decode; then its bytes go. On a worker thread.
+void fitToCanvas(CatalogueFile &file) {
     if (file.fitted)
         return;
     file.fitted = true;
-    const QByteArray bytes = std::exchange(file.element.bytes, {});
-    const QSize jpeg = JpegPictureSize(bytes);
-    const QSize jpegFit = FitRect(jpeg, canvas).size();
-    const QImage decoded = jpeg.isValid()
-                               ? DecodeJpegAtLeast(bytes, jpeg, (QSizeF(jpegFit) * 1.9).toSize())
-                               : DecodePicture(bytes);
-    if (decoded.isNull())
+    const FittedExcavator fitted = FitExcavatorToCanvas(std::exchange(file.element.bytes, {}));
+    if (fitted.decoded.isNull())
         return; // nothing the canvas could show, and no bytes kept to show it
-    file.element.naturalSize = jpeg.isValid() ? jpeg : decoded.size();
-    const QSize icon(IconSize, IconSize);
     // Even a picture so long and thin that it is narrower than the icon was decoded whole.
-    file.icon = PictureGroupShape(decoded, icon);
-    const QSize fitted = FitRect(file.element.naturalSize, canvas).size();
-    file.element.picture = decoded.size() == fitted ? decoded
-                                                    : decoded.scaled(fitted, Qt::IgnoreAspectRatio,
-                                                                     Qt::SmoothTransformation);
+    file.icon = PictureGroupShape(fitted.decoded, QSize(IconSize, IconSize));
+    file.element.picture = fitted.fitted;
+    file.element.naturalSize = fitted.natural;
 }
 
 // Entries 1 .. files.size(), after those already listed.
@@ -127,9 +102,8 @@ void LoadDefaultCatalogue(MainWindow &window, DefaultCatalogueAhead ahead) {
         if (!file.fitted)
             large.push_back(&file);
     }
-    const QSize canvas = window.canvas->size();
     CatalogueFile *const *toFit = large.constData();
-    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*toFit[j], canvas); });
+    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*toFit[j]); });
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
 }
@@ -140,18 +114,17 @@ void RefreshCatalogue(MainWindow &window) {
     IconListDeleteAll(list);
     ExcavatorImages().clear();
     // The catalogue the history's excavators came from is gone.
-    CanvasHistoryOf(window).clear();
+    window.document.history().clear();
     // Read once, before the loop. Bounded: a typed 2000000000 would otherwise exhaust memory. A
     // count of 0 or less, a wrapped one included, loads nothing.
     const int count = std::clamp(ToInteger(window.countEdit->text()), 0, MaxCatalogueCount);
     // Read and decoded on all cores at once: decoding is most of a load's time. Each file's
     // bytes go as soon as it is fitted, so only a few are held at any time.
-    const QSize canvas = window.canvas->size();
     QVector<CatalogueFile> files(count);
     CatalogueFile *read = files.data(); // the workers write their own elements, nothing else
     RunInParallel(count, [&](int j) {
         read[j] = readFile(CataloguePath(j + 1));
-        fitToCanvas(read[j], canvas);
+        fitToCanvas(read[j]);
     });
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
@@ -168,9 +141,11 @@ void ShowSelectedExcavator(MainWindow &window, int itemIndex, int elementIndex) 
     if (itemIndex < 1 || itemIndex > images.count())
         return;
     const CatalogueElement &element = images.element(itemIndex);
-    if (!element.bytes.isEmpty())
-        SetPicturesAsStep(window, {window.canvas}, element.bytes);
-    else
-        SetPicturesAsStep(window, {window.canvas},
-                          ScalablePicture(QByteArray(), element.picture, element.naturalSize));
+    // A pressed excavator is decoded at once: catalogue files kept as read are small.
+    window.document.edit(
+        {.excavator = element.bytes.isEmpty()
+                          ? ScalablePicture(QByteArray(), element.picture, element.naturalSize)
+                      : element.bytes == window.document.scene().excavator.bytes()
+                          ? window.document.scene().excavator
+                          : DecodeExcavator(element.bytes)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/picturestore.h"
+#include "paint/scenepictures.h"
 #include "runtime/parallel.h"
 
 #include <QImage>
@@ -10,12 +11,6 @@
 #include <vector>
 
 class MainWindow;
-
-// Catalogue numbers count from 1; a reload never loads more than this many pictures.
-inline constexpr int MaxCatalogueCount = 10000;
-
-// The file of picture i: "挖掘机 (i).jpg" in the folder images beside the program.
-QString CataloguePath(int i);
 
 // One catalogue file as a load reads it, with its icon as the picture group holds it. A file
 // too large to keep as read still holds its bytes here until it is fitted to the canvas.

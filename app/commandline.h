@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/avatarrequest.h"
+#include "render/avatarrequest.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "app/entry.h"
 
-#include "app/avatarrequest.h"
 #include "app/commandline.h"
-#include "app/renderprogram.h"
 #include "app/startprogram.h"
+#include "render/avatarrequest.h"
+#include "render/renderprogram.h"
 
 #include <QDir>
 #include <QStringList>

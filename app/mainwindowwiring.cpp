@@ -6,7 +6,6 @@
 #include "app/exportbuttons.h"
 #include "compose/defaultlayers.h"
 #include "compose/export.h"
-#include "compose/history.h"
 #include "compose/layers.h"
 #include "compose/placing.h"
 #include "pack/accessible.h"
@@ -17,6 +16,7 @@
 #include "ui/mainwindow.h"
 #include "ui/makerlinks.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QShortcut>
 
@@ -72,13 +72,15 @@ void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
                      [window] { FitDriverHeight(*window); });
 
     // Undo and redo of the canvas, wherever an edit box does not keep the keys for its typing.
-    const auto shortcut = [window](QKeySequence keys, void (*operation)(MainWindow &)) {
-        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, window,
-                         [window, operation] { operation(*window); });
+    CanvasHistory *history = &w.document.history();
+    const auto shortcut = [window, history](QKeySequence keys, void (QUndoStack::*operation)()) {
+        QObject::connect(new QShortcut(keys, window), &QShortcut::activated, history, operation);
     };
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), UndoCanvas);
-    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), RedoCanvas);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), RedoCanvas);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), &QUndoStack::undo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &QUndoStack::redo);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &QUndoStack::redo);
+    // A run of arrow keys ends when the keyboard focus moves.
+    QObject::connect(qApp, &QApplication::focusChanged, history, &CanvasHistory::endRun);
     WireClipboardAndDrops(w);
 }
 } // namespace

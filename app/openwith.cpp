@@ -1,11 +1,10 @@
 #include "app/openwith.h"
 
-#include "app/fileproblem.h"
-#include "compose/history.h"
-#include "compose/layers.h"
-#include "pack/pictureex.h"
+#include "runtime/fileproblem.h"
 #include "runtime/files.h"
 #include "ui/mainwindow.h"
+
+#include <QPointer>
 
 #include <cstdio>
 
@@ -22,10 +21,13 @@ void OpenPhotoArgument(MainWindow &window, const QString &path) {
         return refuse(path, ReadProblem(path));
     // Decoded before anything is shown: a file that is no picture leaves the default photo as
     // it is, not taken off and put back.
-    const ScalablePicture photo = DecodeDriverPhotoAhead(window, bytes).take();
-    if (photo.isNull())
-        return refuse(path, QStringLiteral("not a picture this program reads"));
-    ShowDriverPhoto(window, photo);
-    // The photo the window opens with is where its history starts, not a step to undo.
-    CanvasHistoryOf(window).clear();
+    QPointer<MainWindow> owner(&window);
+    window.document.loadPhoto(bytes, [owner, path](const ScalablePicture &photo) {
+        if (!owner)
+            return;
+        if (photo.isNull())
+            return refuse(path, QStringLiteral("not a picture this program reads"));
+        // The photo the window opens with is where its history starts, not a step to undo.
+        owner->document.change({.photo = photo});
+    });
 }

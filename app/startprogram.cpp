@@ -3,6 +3,7 @@
 #include "app/mainwindowwiring.h"
 #include "app/openwith.h"
 #include "app/picturestore.h"
+#include "desktop/application.h"
 #include "pictures/decodeahead.h"
 #include "runtime/exitroutine.h"
 #include "runtime/files.h"
@@ -13,7 +14,7 @@
 #include <QPixmap>
 
 int StartProgram(int &argc, char **argv, const QString &photo) {
-    Runtime runtime(argc, argv);
+    Runtime runtime(MakeApplication(argc, argv));
     // Decoded on the worker pool while the window is built.
     PictureAhead appIcon(ReadFileBytes(QStringLiteral(":/pictures/app_icon.png")));
     InitPictureStore();

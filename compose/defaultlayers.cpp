@@ -3,32 +3,31 @@
 #include "compose/dialogfolders.h"
 #include "compose/dragfollower.h"
 #include "compose/layers.h"
+#include "compose/sceneviews.h"
 #include "pack/commondlg.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "paint/scenepictures.h"
 #include "runtime/files.h"
+#include "runtime/text.h"
 #include "ui/mainwindow.h"
 
-namespace {
-ScalablePicture taken(PictureAhead &ahead) {
-    return ScalablePicture(ahead.bytes(), ahead.take());
-}
-} // namespace
-
 DefaultPictures DecodeDefaultPictures() {
-    return {PictureAhead(ReadFileBytes(DefaultExcavatorPath)),
-            PictureAhead(ReadFileBytes(DefaultDriverPath))};
+    return {Pending<ScalablePicture>(
+                [] { return DecodeExcavator(ReadFileBytes(DefaultExcavatorPath)); }),
+            Pending<ScalablePicture>([] { return DecodePhoto(ReadFileBytes(DefaultDriverPath)); }),
+            Pending<QImage>([] { return CanvasBackdrop(); })};
 }
 
 void SetDefaultLayers(MainWindow &window, DefaultPictures pictures) {
     using Mode = PictureEx::DisplayMode;
     window.canvas->setDisplayMode(Mode::Fit);
-    window.canvas->setPicture(taken(pictures.excavator));
-    const ScalablePicture driver = taken(pictures.driver);
-    for (PictureEx *box : {window.driverPhoto, window.driverPreview}) {
-        box->setDisplayMode(Mode::Stretch);
-        box->setPicture(driver);
-    }
+    window.driverPhoto->setDisplayMode(Mode::Stretch);
+    window.driverPreview->setDisplayMode(Mode::Stretch);
+    window.document.reset(
+        DefaultScene(pictures.excavator.take(), pictures.driver.take(), pictures.backdrop.take()),
+        {ToText(DriverPhotoRect.width()), ToText(DriverPhotoRect.height())});
+    ShowDocument(window);
 
     window.openDialog->setKind(CommonDlg::Kind::Open);
     // One entry, shown by its name alone: the patterns list every format the decoder reads, under

@@ -1,6 +1,6 @@
 #include "compose/dragfollower.h"
 
-#include "pack/control.h"
+#include "runtime/geometry.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -14,9 +14,10 @@ const char *const FollowerName = "dragFollower";
 
 class DragFollower : public QObject {
 public:
-    DragFollower(QWidget *control, QPoint grabbed, std::function<void(QPoint)> finished)
+    DragFollower(QWidget *control, QPoint grabbed, std::function<void(QPoint)> moved,
+                 std::function<void(QPoint)> finished)
         : QObject(control), control(control), grabbed(grabbed), start(control->pos()),
-          finished(std::move(finished)) {
+          moved(std::move(moved)), finished(std::move(finished)) {
         setObjectName(QLatin1String(FollowerName));
         control->installEventFilter(this);
     }
@@ -52,7 +53,7 @@ private:
     void follow(QPoint global) {
         const QWidget *parent = control->parentWidget();
         const QPoint topLeft = (parent ? parent->mapFromGlobal(global) : global) - grabbed;
-        control->move(ClampControlPosition(topLeft.x()), ClampControlPosition(topLeft.y()));
+        moved(ClampControlPlace(topLeft));
     }
 
     void finish(bool report = true) {
@@ -65,6 +66,7 @@ private:
     QWidget *control;
     QPoint grabbed;
     QPoint start;
+    std::function<void(QPoint)> moved;
     std::function<void(QPoint)> finished;
 };
 
@@ -91,12 +93,13 @@ private:
 
 } // namespace
 
-void FollowPointer(QWidget *control, QPoint grabbed, std::function<void(QPoint)> finished) {
+void FollowPointer(QWidget *control, QPoint grabbed, std::function<void(QPoint)> moved,
+                   std::function<void(QPoint)> finished) {
     // One drag at a time per control: a stale follower would move it twice.
     const QString name = QLatin1String(FollowerName);
     for (QObject *old : control->findChildren<QObject *>(name, Qt::FindDirectChildrenOnly))
         delete old;
-    new DragFollower(control, grabbed, std::move(finished));
+    new DragFollower(control, grabbed, std::move(moved), std::move(finished));
 }
 
 void WatchLeftPress(QWidget *control, std::function<void(QPoint)> pressed) {

@@ -1,13 +1,12 @@
 #include "compose/export.h"
 
-#include "compose/capture.h"
 #include "compose/dialogfolders.h"
+#include "desktop/messagebox.h"
+#include "desktop/window.h"
 #include "pack/commondlg.h"
 #include "pack/pictureex.h"
 #include "pictures/encoders.h"
 #include "runtime/files.h"
-#include "runtime/messagebox.h"
-#include "runtime/window.h"
 #include "ui/mainwindow.h"
 
 #include <QFileInfo>
@@ -38,10 +37,9 @@ void reportFailure(const QString &path, const QString &reason) {
 } // namespace
 
 QImage CaptureCanvas(MainWindow &window) {
-    const PictureEx *canvas = window.canvas;
-    // The bitmap's pixels straight from the capture: building the file only to parse it again
-    // cost more than encoding a JPEG.
-    return CaptureWindowImage(canvas, canvas->width(), canvas->height());
+    // The scene painted afresh, not the screen copied: what the screen shows is the same painting
+    // of the same scene, at the screen's scale, and the file is one pixel per canvas pixel.
+    return window.document.paintedAvatar();
 }
 
 QByteArray EncodeCanvas(MainWindow &window, PictureFormat format) {

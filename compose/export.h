@@ -14,8 +14,8 @@ class MainWindow;
 // the file and the reason when it was not (the old file then stays as it was).
 void ExportAvatar(MainWindow &window, const QString &extension);
 
-// The canvas with everything over it, as the bitmap of the capture holds it (24 bits, 1:1 at any
-// screen scale); null when the capture fails.
+// The canvas with everything over it, as the window's document paints it (24 bits, 1:1 at any
+// screen scale); null when there is no memory for it.
 QImage CaptureCanvas(MainWindow &window);
 
 // The canvas with everything over it, captured as a bitmap and encoded in the format; empty when

@@ -2,44 +2,58 @@
 
 #include "compose/dialogfolders.h"
 #include "compose/dragfollower.h"
-#include "compose/movestep.h"
-#include "compose/picturestep.h"
 #include "pack/choiceboxex.h"
 #include "pack/commondlg.h"
-#include "pack/control.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "runtime/files.h"
-#include "runtime/text.h"
 #include "ui/mainwindow.h"
-#include "ui/mainwindowcontrols.h"
 
 #include <QPointer>
 
 namespace {
-// A drag of a layer: one step from the place it had at the press to where it was let go.
-void dragAsStep(MainWindow &window, QWidget *layer, QPoint grabbed) {
+// A drag of a layer: it follows the pointer live, then is one step from the place it had at the
+// press to where it was let go.
+void dragAsStep(MainWindow &window, QWidget *layer, QPoint grabbed,
+                std::optional<QPoint> SceneEdit::*part) {
     QPointer<MainWindow> owner(&window);
-    FollowPointer(layer, grabbed, [owner, layer](QPoint from) {
-        if (owner)
-            PushMove(*owner, {{layer, from, layer->pos()}});
-    });
+    FollowPointer(
+        layer, grabbed,
+        [owner, part](QPoint to) {
+            if (!owner)
+                return;
+            SceneEdit edit;
+            edit.*part = InCanvas(to);
+            owner->document.change(edit);
+        },
+        [owner, part](QPoint from) {
+            if (!owner)
+                return;
+            SceneEdit before;
+            before.*part = InCanvas(from);
+            owner->document.record(before, owner->document.now(before));
+        });
 }
 } // namespace
 
-void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes) {
-    SetPicturesAsStep(window, {window.driverPhoto, window.driverPreview}, bytes);
-}
-
-void ShowDriverPhoto(MainWindow &window, const ScalablePicture &photo) {
-    SetPicturesAsStep(window, {window.driverPhoto, window.driverPreview}, photo);
-}
-
-Pending<ScalablePicture> DecodeDriverPhotoAhead(const MainWindow &window, const QByteArray &bytes) {
-    const QSize largest = LargestShownSize({window.driverPhoto, window.driverPreview});
-    return Pending<ScalablePicture>(
-        [bytes, largest] { return ScalablePicture::decodeFor(bytes, largest); });
+void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes,
+                     std::function<void(const ScalablePicture &)> shown) {
+    const ScalablePicture &current = window.document.scene().photo.picture;
+    if (!window.document.isLoadingPhoto() && !bytes.isEmpty() && bytes == current.bytes()) {
+        if (shown)
+            shown(current);
+        return; // shown already: nothing to decode, nothing that could be undone
+    }
+    QPointer<MainWindow> owner(&window);
+    window.document.loadPhoto(bytes,
+                              [owner, shown = std::move(shown)](const ScalablePicture &photo) {
+                                  if (!owner)
+                                      return;
+                                  owner->document.edit({.photo = photo});
+                                  if (shown)
+                                      shown(photo);
+                              });
 }
 
 void ChangeDriver(MainWindow &window) {
@@ -48,39 +62,38 @@ void ChangeDriver(MainWindow &window) {
     // One read for both boxes: they always show the same file. A file that cannot be read
     // leaves both empty.
     const QString path = window.openDialog->fileName();
-    ShowDriverPhoto(window, ReadFileBytes(path));
-    if (!window.driverPhoto->picture().isNull())
-        RememberFolderOf(PhotoFolderSetting, path);
+    ShowDriverPhoto(window, ReadFileBytes(path), [path](const ScalablePicture &photo) {
+        if (!photo.isNull())
+            RememberFolderOf(PhotoFolderSetting, path);
+    });
 }
 
 void SetDriverWidth(MainWindow &window) {
-    SetControlWidth(window.driverPhoto, ToInteger(window.widthEdit->text()));
+    window.document.setPhotoWidthText(window.widthEdit->text());
 }
 
 void SetDriverHeight(MainWindow &window) {
-    SetControlHeight(window.driverPhoto, ToInteger(window.heightEdit->text()));
+    window.document.setPhotoHeightText(window.heightEdit->text());
 }
 
 void SetSlogan(MainWindow &window) {
-    window.sloganLabel->setText(window.sloganEdit->text());
+    window.document.setSloganText(window.sloganEdit->text());
 }
 
 void ResetDriverPosition(MainWindow &window) {
-    QWidget *photo = window.driverPhoto;
-    PushMove(window, {{photo, photo->pos(), DriverHome}});
+    window.document.edit({.photoAt = InCanvas(DriverHome)});
 }
 
 void ResetSloganPosition(MainWindow &window) {
-    QWidget *slogan = window.sloganLabel;
-    PushMove(window, {{slogan, slogan->pos(), SloganHome}});
+    window.document.edit({.sloganAt = InCanvas(SloganHome)});
 }
 
 void BeginDriverDrag(MainWindow &window, int x, int y) {
     if (window.moveDriverCheck->isChecked())
-        dragAsStep(window, window.driverPhoto, QPoint(x, y));
+        dragAsStep(window, window.driverPhoto, QPoint(x, y), &SceneEdit::photoAt);
 }
 
 void BeginSloganDrag(MainWindow &window, int x, int y) {
     if (window.moveSloganCheck->isChecked())
-        dragAsStep(window, window.sloganLabel, QPoint(x, y));
+        dragAsStep(window, window.sloganLabel, QPoint(x, y), &SceneEdit::sloganAt);
 }

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "pictures/scalablepicture.h"
-#include "runtime/parallel.h"
 
 #include <QByteArray>
 
+#include <functional>
+
 class MainWindow;
 
-// The handlers that change the photo, its preview and the slogan.
+// The handlers that change the photo, its preview and the slogan, through the window's document.
 void ChangeDriver(MainWindow &window);
-// What 换人 does with the chosen file's bytes: the photo and the preview both show them, as one
-// step of the canvas history; the photo keeps its size and place. Bytes that do not decode leave
-// both empty.
-void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes);
-// The same with the photo decoded already, such as by DecodeDriverPhotoAhead.
-void ShowDriverPhoto(MainWindow &window, const ScalablePicture &photo);
-// What ShowDriverPhoto decodes of the bytes for the boxes as they are now, started on the worker
-// pool, so that something else can be done meanwhile.
-Pending<ScalablePicture> DecodeDriverPhotoAhead(const MainWindow &window, const QByteArray &bytes);
+// What 换人 does with the chosen file's bytes, for every door a photo comes by: decoded off the
+// GUI thread, then shown in the photo and the preview as one step of the canvas history; the
+// photo keeps its size and place. Bytes that do not decode leave both empty. Of photos given one
+// after another the latest is shown. shown, when given, is called with what was shown.
+void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes,
+                     std::function<void(const ScalablePicture &)> shown = {});
 void SetDriverWidth(MainWindow &window);
 void SetDriverHeight(MainWindow &window);
 void SetSlogan(MainWindow &window);

@@ -1,12 +1,8 @@
 #include "compose/placing.h"
 
-#include "compose/history.h"
-#include "compose/movestep.h"
-#include "compose/sizestep.h"
 #include "pack/choiceboxex.h"
-#include "pack/control.h"
-#include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "runtime/geometry.h"
 #include "runtime/text.h"
 #include "ui/mainwindow.h"
 
@@ -17,10 +13,6 @@ namespace {
 constexpr double NotchFactor = 1.1;
 constexpr int Notch = 120;
 constexpr int ShiftStep = 10;
-
-QPoint clampedPlace(QPoint place) {
-    return {ClampControlPosition(place.x()), ClampControlPosition(place.y())};
-}
 } // namespace
 
 void MoveLayersByKey(MainWindow &window, int dx, int dy, Qt::KeyboardModifiers modifiers) {
@@ -28,16 +20,13 @@ void MoveLayersByKey(MainWindow &window, int dx, int dy, Qt::KeyboardModifiers m
         return;
     const int pixels = modifiers & Qt::ShiftModifier ? ShiftStep : 1;
     const QPoint by(dx * pixels, dy * pixels);
-    QVector<MoveStep::Placement> moves;
-    const std::pair<const ChoiceboxEx *, QWidget *> layers[] = {
-        {window.moveDriverCheck, window.driverPhoto},
-        {window.moveSloganCheck, window.sloganLabel},
-    };
-    for (const auto &[check, layer] : layers) {
-        if (check->isChecked())
-            moves.push_back({layer, layer->pos(), clampedPlace(layer->pos() + by)});
-    }
-    PushMove(window, moves, MoveStep::Merge::KeyRun);
+    const AvatarScene &scene = window.document.scene();
+    SceneEdit moves;
+    if (window.moveDriverCheck->isChecked())
+        moves.photoAt = scene.photo.rect.topLeft() + by;
+    if (window.moveSloganCheck->isChecked())
+        moves.sloganAt = scene.slogan.at + by;
+    window.document.edit(moves, {StepMerge::Kind::KeyRun});
 }
 
 QSize WheelScaledSize(QSize size, int angleDelta) {
@@ -54,8 +43,8 @@ QSize WheelScaledSize(QSize size, int angleDelta) {
 }
 
 void ScaleDriverByWheel(MainWindow &window, int x, int y, int angleDelta) {
-    PictureEx *photo = window.driverPhoto;
-    const QSize old = photo->size();
+    const QRect photo = window.document.scene().photo.rect;
+    const QSize old = photo.size();
     const QSize size = WheelScaledSize(old, angleDelta);
     if (old.isEmpty() || size == old)
         return;
@@ -63,28 +52,24 @@ void ScaleDriverByWheel(MainWindow &window, int x, int y, int angleDelta) {
     const auto keep = [](int at, int from, int to) {
         return at - int(std::lround(double(at) * to / from));
     };
-    const QPoint place = photo->pos() + QPoint(keep(x, old.width(), size.width()),
-                                               keep(y, old.height(), size.height()));
-    const DriverFrame before = CurrentDriverFrame(window);
-    const DriverFrame after{ToText(size.width()), ToText(size.height()), clampedPlace(place)};
-    CanvasHistory &history = CanvasHistoryOf(window);
-    history.pushInRun(
-        new DriverSizeStep(window, before, after, photo->mapToParent(QPoint(x, y)), history.run()));
+    const QPoint place = photo.topLeft() + QPoint(keep(x, old.width(), size.width()),
+                                                  keep(y, old.height(), size.height()));
+    window.document.edit({.photoAt = place,
+                          .photoSize = PhotoSizeTexts{ToText(size.width()), ToText(size.height())}},
+                         {StepMerge::Kind::WheelRun, photo.topLeft() + QPoint(x, y)});
 }
 
 void FitDriverHeight(MainWindow &window) {
-    const PictureEx *photo = window.driverPhoto;
+    const AvatarScene::Photo &photo = window.document.scene().photo;
     // The file's own proportions: the picture may have been decoded reduced, its sides rounded.
-    const QSize picture = photo->naturalSize();
+    const QSize picture = photo.picture.naturalSize();
     if (picture.isEmpty())
         return;
-    const long height = std::lround(double(photo->width()) * picture.height() / picture.width());
+    const long height =
+        std::lround(double(photo.rect.width()) * picture.height() / picture.width());
     const int fitted = ClampControlExtent(int(std::min<long>(height, MaxControlExtent)));
-    if (fitted == photo->height())
+    if (fitted == photo.rect.height())
         return;
-    const DriverFrame before = CurrentDriverFrame(window);
-    DriverFrame after = before;
-    after.heightText = ToText(fitted);
-    CanvasHistory &history = CanvasHistoryOf(window);
-    history.push(new DriverSizeStep(window, before, after, std::nullopt, history.run()));
+    window.document.edit(
+        {.photoSize = PhotoSizeTexts{window.document.photoSizeTexts().width, ToText(fitted)}});
 }

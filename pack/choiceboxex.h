@@ -1,8 +1,8 @@
 #pragma once
 
-#include "paint/captiontext.h"
 #include "pack/clickstate.h"
 #include "pack/skin.h"
+#include "paint/captiontext.h"
 
 #include <QWidget>
 

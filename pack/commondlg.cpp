@@ -1,6 +1,6 @@
 #include "pack/commondlg.h"
 
-#include "runtime/window.h"
+#include "desktop/window.h"
 
 #include <QFileDialog>
 #include <QRegularExpression>

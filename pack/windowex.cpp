@@ -1,7 +1,7 @@
 #include "pack/windowex.h"
 
-#include "paint/fonts.h"
 #include "pack/windowexcompositing.h"
+#include "paint/fonts.h"
 #include "pictures/decode.h"
 #include "pictures/decodeahead.h"
 

@@ -17,6 +17,9 @@ inline constexpr QRect DriverPhotoRect(133, 118, 66, 65);
 inline constexpr QRect SloganLabelRect(115, 193, 141, 27);
 inline constexpr QPoint DriverHome = DriverPhotoRect.topLeft() + QPoint(0, 1);
 inline constexpr QPoint SloganHome = SloganLabelRect.topLeft();
+// The slogan a fresh window shows: the label's own text, which differs from the edit box's
+// "Lk丶阿岚" by its three leading blanks until the box is changed.
+inline constexpr char DefaultSlogan[] = "   Lk丶阿岚";
 // The photo's second, fixed-size copy in the driver group.
 inline constexpr QSize DriverPreviewSize(65, 65);
 

@@ -9,20 +9,43 @@ int costOf(const ScalablePicture &picture) {
 
 PictureLevels::PictureLevels(qint64 budgetBytes) : decodes(int(budgetBytes >> 10)) {}
 
-std::optional<ScalablePicture> PictureLevels::find(const ScalablePicture &picture,
-                                                   QSize decodeSize) const {
+std::optional<ScalablePicture> PictureLevels::find(const Key &key, const QByteArray &bytes) const {
     const std::lock_guard lock(mutex);
-    const Decode *found = decodes.object({picture.contentKey(), decodeSize});
-    if (!found || found->bytes != picture.bytes())
+    const Kept *found = decodes.object(key);
+    if (!found || found->bytes != bytes)
         return std::nullopt;
-    return picture.withDecode(found->picture);
+    return found->picture;
+}
+
+void PictureLevels::insert(const Key &key, const QByteArray &bytes,
+                           const ScalablePicture &picture) {
+    if (picture.isNull())
+        return;
+    const std::lock_guard lock(mutex);
+    decodes.insert(key, new Kept{bytes, picture}, costOf(picture));
+}
+
+ScalablePicture PictureLevels::first(const QByteArray &bytes, QSize firstSize,
+                                     const Decoder &decode) {
+    const Key key{bytes.isEmpty() ? 0 : quint64(qHash(bytes)), firstSize, Role::First};
+    if (std::optional<ScalablePicture> found = find(key, bytes))
+        return *found;
+    const ScalablePicture decoded = decode(bytes);
+    if (!bytes.isEmpty())
+        insert(key, bytes, decoded);
+    return decoded;
 }
 
 std::optional<ScalablePicture> PictureLevels::kept(const ScalablePicture &picture,
                                                    QSize shown) const {
     if (picture.serves(shown))
         return picture;
-    return find(picture, picture.decodeSizeFor(shown));
+    const std::optional<ScalablePicture> found =
+        find({picture.contentKey(), picture.decodeSizeFor(shown), Role::Decode}, picture.bytes());
+    // With this picture's own first size: a decode of its bytes is a decode of it.
+    if (!found)
+        return std::nullopt;
+    return picture.withDecode(found->decoded());
 }
 
 ScalablePicture PictureLevels::at(const ScalablePicture &picture, QSize shown) {
@@ -34,9 +57,8 @@ ScalablePicture PictureLevels::at(const ScalablePicture &picture, QSize shown) {
 }
 
 void PictureLevels::keep(const ScalablePicture &picture) {
-    if (picture.isNull() || picture.bytes().isEmpty())
+    if (picture.bytes().isEmpty())
         return;
-    const std::lock_guard lock(mutex);
-    decodes.insert({picture.contentKey(), picture.decoded().size()},
-                   new Decode{picture.bytes(), picture.decoded()}, costOf(picture));
+    insert({picture.contentKey(), picture.decoded().size(), Role::Decode}, picture.bytes(),
+           picture);
 }

@@ -2,8 +2,7 @@
 
 #include "runtime/exitroutine.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
@@ -13,10 +12,15 @@
 
 namespace {
 std::atomic<bool> boxShown{true};
+std::atomic<void (*)(const QString &)> showBox{nullptr};
 } // namespace
 
 void SetFatalErrorBox(bool shown) {
     boxShown = shown;
+}
+
+void SetFatalErrorShower(void (*shower)(const QString &)) {
+    showBox = shower;
 }
 
 void ReportFatalError(const QString &message) {
@@ -25,9 +29,9 @@ void ReportFatalError(const QString &message) {
     // no second box: it goes straight on to the exit routine.
     static std::atomic_flag reporting = ATOMIC_FLAG_INIT;
     const bool first = !reporting.test_and_set();
-    if (first && boxShown && qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("铲影坊"), message, QMessageBox::Ok);
-        box.exec();
+    if (first && boxShown && QCoreApplication::instance()) {
+        if (void (*shower)(const QString &) = showBox)
+            shower(message);
     }
     RunExitRoutine();
     std::fflush(nullptr);

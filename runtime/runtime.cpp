@@ -1,11 +1,9 @@
 #include "runtime/runtime.h"
 
-#include "runtime/application.h"
 #include "runtime/exitroutine.h"
 #include "runtime/fatal.h"
 #include "runtime/rundirectory.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -17,7 +15,7 @@ bool LoadQtChineseTexts(QTranslator &translator, const QString &directory) {
     return translator.load(QStringLiteral("qtbase_zh_CN"), directory);
 }
 
-Runtime::Runtime(int &argc, char **argv) : app(MakeApplication(argc, argv)) {
+Runtime::Runtime(std::unique_ptr<QGuiApplication> made, QtTexts texts) : app(std::move(made)) {
     InstallOutOfMemoryHandler();
     // Where QSettings keeps what the program remembers between runs:
     // ~/.config/chanyingfang/chanyingfang.conf.
@@ -25,7 +23,8 @@ Runtime::Runtime(int &argc, char **argv) : app(MakeApplication(argc, argv)) {
     QCoreApplication::setApplicationName(QStringLiteral("chanyingfang"));
     SetRunDirectory(QCoreApplication::applicationDirPath());
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    if (LoadQtChineseTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (texts == QtTexts::Chinese &&
+        LoadQtChineseTexts(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app->installTranslator(&qtTexts);
     // Dates and sizes in the file dialog read as the rest of the program does.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
@@ -34,10 +33,6 @@ Runtime::Runtime(int &argc, char **argv) : app(MakeApplication(argc, argv)) {
 }
 
 Runtime::~Runtime() = default;
-
-void Runtime::dropQtChineseTexts() {
-    QCoreApplication::removeTranslator(&qtTexts);
-}
 
 int Runtime::exec() {
     app->exec();

@@ -1,26 +1,54 @@
 #!/usr/bin/env bash
-# Fails when a file of a layer includes a file of a layer above it. The layers, lowest first:
-#   runtime <- pictures <- paint <- pack <- ui <- compose <- app
-# tests/, bench/, fuzz/ and tools/ stand outside them, over every layer: no layer includes them.
+# Fails when a file of a layer includes a file of a layer it may not use. Each layer may use the
+# layers it is built on (below) and whatever those use in turn, nothing else:
+#   runtime                      the ground: texts, files, the pool, the fatal path (no widgets)
+#   pictures  <- runtime         decoding and encoding picture files
+#   paint     <- pictures        the avatar as a scene and its one painting, caption text, fonts
+#   document  <- paint           the avatar being made and its undo history
+#   render    <- paint           avatars without a window: requests, scenes, files
+#   desktop   <- runtime         the application object with widgets, windows, the message box
+#   pack      <- paint desktop   our skinned controls
+#   ui        <- pack document   the two windows' descriptions
+#   compose   <- ui              the canvas handlers: views of the document, drags, export
+#   app       <- compose render  the start, the catalogue, the wiring, the command line
+# So nothing widget-free (runtime, pictures, paint, document, render) includes desktop, pack or
+# ui. tests/, bench/, fuzz/ and tools/ stand outside, over every layer: no layer includes them.
 # An include is taken as written from the root ("ui/mainwindow.h"), or relative to the including
-# file where that names a file ("../ui/mainwindow.h"). The build refuses most upward includes by
+# file where that names a file ("../ui/mainwindow.h"). The build refuses most such includes by
 # itself; this also catches those in headers that no file of their own layer compiles.
 # Usage: check-layers.sh [SOURCE_ROOT]
 set -euo pipefail
 
-layers=(runtime pictures paint pack ui compose app)
+declare -A builtOn=(
+  [runtime]=""
+  [pictures]="runtime"
+  [paint]="pictures"
+  [document]="paint"
+  [render]="paint"
+  [desktop]="runtime"
+  [pack]="paint desktop"
+  [ui]="pack document"
+  [compose]="ui"
+  [app]="compose render"
+)
 outside=(tests bench fuzz tools)
 root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 cd "$root"
 
-declare -A rank
-for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-for folder in "${outside[@]}"; do rank[$folder]=${#layers[@]}; done
+# The layers a layer may use: itself and the closure of what it is built on.
+uses() {
+  local layer=$1 below
+  echo "$layer"
+  for below in ${builtOn[$layer]}; do uses "$below"; done
+}
+declare -A known
+for layer in "${!builtOn[@]}"; do known[$layer]=1; done
+for folder in "${outside[@]}"; do known[$folder]=1; done
 
 failed=0
-for layer in "${layers[@]}"; do
+for layer in "${!builtOn[@]}"; do
   [ -d "$layer" ] || continue
-  below="${layers[*]:0:$((rank[$layer] + 1))}"
+  allowed=" $(uses "$layer" | sort -u | tr '\n' ' ')"
   while IFS= read -r -d '' file; do
     while IFS=: read -r line text; do
       [[ $text =~ include[[:space:]]*[\"\<]([^\">]*) ]] || continue
@@ -30,9 +58,9 @@ for layer in "${layers[@]}"; do
         path=$(realpath -m --relative-to="$root" "${file%/*}/$included")
       fi
       folder=${path%%/*}
-      [ "$folder" != "$path" ] && [ -n "${rank[$folder]+set}" ] || continue
-      if ((rank[$folder] > rank[$layer])); then
-        echo "$file:$line: includes $included, a file of $folder/; $layer/ may include only ${below// /, }" >&2
+      [ "$folder" != "$path" ] && [ -n "${known[$folder]+set}" ] || continue
+      if [[ $allowed != *" $folder "* ]]; then
+        echo "$file:$line: includes $included, a file of $folder/; $layer/ may use only${allowed% }" >&2
         failed=1
       fi
     done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$file" || true)
@@ -40,7 +68,7 @@ for layer in "${layers[@]}"; do
 done
 
 if ((failed)); then
-  echo "layers: an include points up (order, lowest first: ${layers[*]})" >&2
+  echo "layers: an include reaches a layer it may not use" >&2
   exit 1
 fi
-echo "layers: no include points up (order, lowest first: ${layers[*]})"
+echo "layers: every include reaches a layer it may use"

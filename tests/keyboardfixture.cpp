@@ -6,6 +6,7 @@
 #include "pack/pictureex.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/avatarwindow.h"
 #include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
@@ -60,6 +61,7 @@ void ChoosePhoto(MainWindow &window, const QString &path) {
     const support::ModalAnswerer answerer({support::ConfirmName(path)});
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("按钮EX1")), Qt::LeftButton);
     QCOMPARE(answerer.problems(), QStringList());
+    VERIFY_AVATAR_SETTLES(window);
     // The offscreen platform gives the activation back to no window when the dialog closes.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

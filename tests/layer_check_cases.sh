@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layer check over a scratch tree of one include each: it must refuse every include that
-# points up (as written from the root, relative to the file, in angle brackets, spaced out) and
-# pass those that point down or sideways. Usage: layer_check_cases.sh CHECK_SCRIPT
+# reaches a layer the file's layer may not use (up, or across to a layer it is not built on: as
+# written from the root, relative to the file, in angle brackets, spaced out) and pass those that
+# reach down or within. Usage: layer_check_cases.sh CHECK_SCRIPT
 set -euo pipefail
 check="$1"
 scratch="$(mktemp -d)"
@@ -19,13 +20,24 @@ cases=(
   'app/a.cpp|#include "runtime/b.h"|fine'
   'pack/a.cpp|#include "pack/b.h"|fine'
   'tests/a.cpp|#include "app/b.h"|fine'
+  'render/a.cpp|#include "pack/b.h"|up'
+  'render/a.cpp|#include "ui/b.h"|up'
+  'render/a.cpp|#include "desktop/b.h"|up'
+  'render/a.cpp|#include "document/b.h"|up'
+  'document/a.cpp|#include "render/b.h"|up'
+  'paint/a.h|#include "pack/b.h"|up'
+  'pictures/a.cpp|#include "desktop/b.h"|up'
+  'render/a.cpp|#include "pictures/b.h"|fine'
+  'compose/a.cpp|#include "document/b.h"|fine'
+  'pack/a.cpp|#include "desktop/b.h"|fine'
+  'compose/a.cpp|#include "render/b.h"|up'
 )
 failed=0
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"
   tree="$scratch/tree"
   rm -rf "$tree"
-  for folder in runtime pictures pack ui compose app tests; do
+  for folder in runtime pictures paint document render desktop pack ui compose app tests; do
     mkdir -p "$tree/$folder"
     touch "$tree/$folder/b.h"
   done

@@ -33,6 +33,7 @@
 #include "pack/editboxex.h"
 #include "pack/pictureex.h"
 #include "runtime/fatal.h"
+#include "support/avatarwindow.h"
 #include "support/modalanswerer.h"
 #include "ui/aboutwindow.h"
 #include "ui/mainwindow.h"
@@ -168,6 +169,11 @@ void PhotoWithoutMemory() {
     LimitAddressSpace(256 * MiB);
     Say("choosing a 500 MB photo");
     QTest::mouseClick(main->changeDriverButton, Qt::LeftButton);
+    if (!QTest::qWaitFor([main] { return support::AvatarSettled(*main); },
+                         support::SettleTimeoutMs)) {
+        Say("the photo never arrived");
+        return;
+    }
     if (main->driverPhoto->pictureBytes().isEmpty() && main->driverPhoto->picture().isNull() &&
         main->driverPreview->pictureBytes().isEmpty())
         Say("photo refused, program running");
@@ -214,6 +220,9 @@ void StarveThreads() {
 
 void ReportPhoto() {
     if (MainWindow *main = FindWindow<MainWindow>()) {
+        if (!QTest::qWaitFor([main] { return support::AvatarSettled(*main); },
+                             support::SettleTimeoutMs))
+            Say("the photo never arrived");
         const QSize photo = main->driverPhoto->picture().size();
         const QSize preview = main->driverPreview->picture().size();
         Say(qPrintable(QStringLiteral("driver photo %1 x %2, preview %3 x %4")

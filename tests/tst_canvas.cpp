@@ -18,6 +18,7 @@
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
@@ -156,6 +157,7 @@ void TestCanvas::choosePhoto(const QString &path) {
             static_cast<QDialog *>(dialog)->accept();
         },
         [this] { clickChangeDriver(); });
+    VERIFY_AVATAR_SETTLES(*window);
 }
 
 void TestCanvas::clickChangeDriver() {
@@ -374,6 +376,7 @@ void TestCanvas::largePhotoDecodedOnceAndSharpAtEverySize() {
         type(widthEdit, ToText(size.width()));
         type(heightEdit, ToText(size.height()));
         QCOMPARE(photo->size(), size);
+        VERIFY_AVATAR_SETTLES(*window);
         const QImage reference = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage shown = Painted(photo);
@@ -385,7 +388,7 @@ void TestCanvas::largePhotoDecodedOnceAndSharpAtEverySize() {
     QCOMPARE(Painted(preview).size(), QSize(65, 65));
 
     type(widthEdit, QStringLiteral("4100"));
-    Painted(photo);
+    VERIFY_AVATAR_SETTLES(*window);
     QCOMPARE(photo->picture().size(), QSize(4000, 3000));
 }
 
@@ -399,6 +402,7 @@ void TestCanvas::photoGoneBeforeTheRead() {
             QFile::remove(path); // after the dialog, before the handler reads it
         },
         [this] { clickChangeDriver(); });
+    VERIFY_AVATAR_SETTLES(*window);
     QVERIFY(window->driverPhoto->picture().isNull());
     QVERIFY(window->driverPreview->picture().isNull());
     QCOMPARE(window->driverPhoto->size(), QSize(66, 65));

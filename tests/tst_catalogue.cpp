@@ -417,7 +417,7 @@ void TestCatalogue::pressesThatChooseNothing() {
     // A press on the current item's picture chooses it again.
     pressPicture(4);
     QCOMPARE(canvasBytes(), fixturePicture(4));
-    window->canvas->setPictureBytes({});
+    window->document.change({.excavator = ScalablePicture()});
     pressPicture(4);
     QCOMPARE(canvasBytes(), fixturePicture(4));
     QCOMPARE(pressed.count(), 2);

@@ -14,6 +14,7 @@
 #include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "runtime/rundirectory.h"
+#include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
@@ -172,6 +173,7 @@ private:
 
     // The photo and the preview always show the same picture.
     void checkPhoto(Outcome outcome) {
+        VERIFY_AVATAR_SETTLES(*window);
         PictureEx *photo = window->driverPhoto;
         QCOMPARE(window->driverPreview->pictureBytes(), photo->pictureBytes());
         if (outcome == Outcome::Unchanged) {

@@ -1,9 +1,9 @@
 // The command line and the batch file read as tables: what each asks for, and the one-line
 // reason for what cannot be used.
 
-#include "app/avatarrequest.h"
-#include "app/batchtable.h"
 #include "app/commandline.h"
+#include "render/avatarrequest.h"
+#include "render/batchtable.h"
 
 #include <QStringEncoder>
 #include <QtTest>

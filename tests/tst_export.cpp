@@ -8,6 +8,7 @@
 #include "pack/pictureex.h"
 #include "pictures/bmpwriter.h"
 #include "runtime/rundirectory.h"
+#include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
@@ -358,7 +359,7 @@ private slots:
         QFETCH(QByteArray, format);
         QFETCH(double, minimumPsnr);
         QFETCH(int, maximumColours);
-        window->canvas->setPictureBytes(ImageBytes(canvasPicture(), "png"));
+        PutExcavator(*window, ImageBytes(canvasPicture(), "png"));
         const QImage capture = capturedCanvas(*window);
         exportAs(button.constData(), at("avatar"));
         QCOMPARE(entries(folder->path()), QStringList({"avatar" + extension}));
@@ -565,9 +566,11 @@ private slots:
         QCOMPARE(fileBytes(at("name" + extension)), old);
     }
 
-    // Nothing to capture: nothing written, no success, and a box that says so.
+    // Nothing to capture (no memory for the picture): nothing written, no success, and a box that
+    // says so.
     void failedCaptureSaysSo() {
-        control("图片框EX1")->resize(0, 0);
+        window->document.setAvatarPainter(
+            [](const AvatarScene &, PictureLevels *) { return QImage(); });
         const QStringList seen = press("按钮EX6", {ConfirmName(at("avatar")), acceptMessage()});
         QCOMPARE(seen.size(), 2);
         QVERIFY2(seen[1].startsWith(failurePrefix("avatar.Gif")), qPrintable(seen[1]));
@@ -576,11 +579,11 @@ private slots:
 
     // The photo dragged half out over the left edge: only its inner half is in the file.
     void photoHalfOutsideCanvas() {
-        window->canvas->setPictureBytes(ImageBytes(solid(QSize(260, 260), Qt::red), "png"));
+        PutExcavator(*window, ImageBytes(solid(QSize(260, 260), Qt::red), "png"));
         QWidget *photo = control("图片框EX2");
-        window->driverPhoto->setPictureBytes(ImageBytes(solid(photo->size(), Qt::blue), "png"));
+        PutPhoto(*window, ImageBytes(solid(photo->size(), Qt::blue), "png"));
         const QWidget *canvas = control("图片框EX1");
-        photo->move(canvas->x() - photo->width() / 2, photo->y());
+        PlacePhoto(*window, QPoint(canvas->x() - photo->width() / 2, photo->y()));
         const int half = photo->width() - photo->width() / 2;
         const int row = photo->y() - canvas->y() + photo->height() / 2;
         exportAs("按钮EX4", at("part"));
@@ -597,7 +600,7 @@ private slots:
     void exportAtDoubleScale() {
         if (window->devicePixelRatioF() != 2)
             QSKIP("runs at screen scale 2 (tst_export_scaled)");
-        window->canvas->setPictureBytes(ImageBytes(canvasPicture(), "png"));
+        PutExcavator(*window, ImageBytes(canvasPicture(), "png"));
         QCOMPARE(CaptureWindowBmp(control("图片框EX1"), 260, 260).size(), 202854);
         exportAs("按钮EX4", at("scaled"));
         const QImage written = toRgb(QImage(at("scaled.png")));

@@ -13,6 +13,7 @@
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "runtime/files.h"
+#include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "ui/mainwindow.h"
@@ -262,9 +263,10 @@ void TestPlacing::doubleClickFitsTheHeight() {
         const ScalablePicture photo =
             ScalablePicture::decodeFor(support::ImageBytes(image, "png"), driver->size());
         QVERIFY(photo.decoded().size() != picture);
-        driver->setPicture(photo);
+        window->document.change({.photo = photo});
     } else {
-        driver->setPictureBytes(picture.isValid() ? solidPicture(picture, Qt::blue) : QByteArray());
+        support::PutPhoto(*window,
+                          picture.isValid() ? solidPicture(picture, Qt::blue) : QByteArray());
     }
     const QPoint place = driver->pos();
     QTest::mouseDClick(driver, Qt::LeftButton, {}, QPoint(20, 20));
@@ -369,6 +371,7 @@ void TestPlacing::undoAndRedo() {
     QList<Scene> scenes{sceneOf(*window)};
     for (const QString &name : steps) {
         step(name);
+        VERIFY_AVATAR_SETTLES(*window);
         scenes << sceneOf(*window);
         QVERIFY2(!support::ImageMismatch(scenes.last().canvas, scenes[scenes.size() - 2].canvas,
                                          support::tolerance::Identical)
@@ -376,6 +379,7 @@ void TestPlacing::undoAndRedo() {
                  qPrintable(name + " changed nothing"));
     }
     const auto expect = [&](const Scene &scene, const QString &what) {
+        VERIFY_AVATAR_SETTLES(*window);
         const QString mismatch = sceneMismatch(sceneOf(*window), scene);
         QVERIFY2(mismatch.isEmpty(), qPrintable(what + ": " + mismatch));
     };
@@ -451,7 +455,7 @@ void TestPlacing::editBoxUndoesItsOwnTypingFirst() {
 void TestPlacing::aHundredSteps() {
     PictureEx *driver = window->driverPhoto;
     for (int k = 1; k <= 100; ++k) {
-        driver->move(k, 0);
+        support::PlacePhoto(*window, QPoint(k, 0));
         QTest::mouseClick(window->resetDriverButton, Qt::LeftButton);
     }
     for (int k = 100; k >= 1; --k) {

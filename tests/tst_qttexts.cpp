@@ -1,3 +1,4 @@
+#include "desktop/application.h"
 #include "runtime/files.h"
 #include "runtime/runtime.h"
 
@@ -97,7 +98,7 @@ void TestQtTexts::missingFileIsSkippedQuietly() {
 }
 
 int main(int argc, char **argv) {
-    Runtime runtime(argc, argv);
+    Runtime runtime(MakeApplication(argc, argv));
     TestQtTexts test;
     return QTest::qExec(&test, argc, argv);
 }

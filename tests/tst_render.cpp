@@ -3,7 +3,6 @@
 // controls and saved through its buttons; the exit codes; opening a photo given on the command
 // line.
 
-#include "app/avatarwriter.h"
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
 #include "compose/export.h"
@@ -14,6 +13,7 @@
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "picturefixtures.h"
+#include "render/avatarwriter.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "support/imagebytes.h"

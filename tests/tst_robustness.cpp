@@ -10,11 +10,13 @@
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
+#include "paint/scenepictures.h"
 #include "pictures/decode.h"
 #include "pictures/fit.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/modalanswerer.h"
 #include "support/programrun.h"
@@ -318,7 +320,7 @@ void TestRobustness::catalogueDoor() {
         QVERIFY2(Matches(window->canvas->picture(), c), what);
         const QImage exported = Exported(*window);
         QVERIFY2(!exported.isNull(), what);
-        window->canvas->setPictureBytes(CleanCopy(c.bytes));
+        window->document.change({.excavator = CatalogueExcavator(CleanCopy(c.bytes))});
         QVERIFY2(Exported(*window) == exported, what);
     }
     delete window;
@@ -344,6 +346,7 @@ void TestRobustness::driverPhotoDoor() {
         QTest::mouseClick(window->changeDriverButton, Qt::LeftButton);
         QCOMPARE(boxes, QStringList());
     }
+    VERIFY_AVATAR_SETTLES(*window);
     PictureEx &photo = *window->driverPhoto;
     if (c.node == badpictures::Node::Folder) {
         // The dialog does not confirm a folder: nothing changes.
@@ -355,7 +358,7 @@ void TestRobustness::driverPhotoDoor() {
     }
     const QImage exported = Exported(*window);
     QVERIFY(!exported.isNull());
-    photo.setPictureBytes(CleanCopy(photo.pictureBytes()));
+    support::PutPhoto(*window, CleanCopy(photo.pictureBytes()));
     QCOMPARE(Exported(*window), exported);
 }
 

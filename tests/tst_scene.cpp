@@ -18,6 +18,7 @@
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
+#include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "ui/mainwindow.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 using namespace support;
@@ -48,6 +50,8 @@ struct State {
 };
 } // namespace
 Q_DECLARE_METATYPE(State)
+using Way = std::function<void(MainWindow &)>;
+Q_DECLARE_METATYPE(Way)
 namespace {
 
 QByteArray photoFile(QSize size, const char *format, int seed) {
@@ -63,6 +67,11 @@ QImage backdrop(qreal ratio) {
     part.setDevicePixelRatio(ratio);
     return part;
 }
+// The scene as a file gets it: the background behind the canvas at one pixel per canvas pixel.
+AvatarScene inFile(AvatarScene scene) {
+    scene.backdrop = backdrop(1);
+    return scene;
+}
 } // namespace
 
 class TestScene : public QObject {
@@ -74,6 +83,8 @@ private slots:
     void cleanup();
     void sceneIsWhatTheWindowShows_data();
     void sceneIsWhatTheWindowShows();
+    void sameStateSamePicture_data();
+    void sameStateSamePicture();
 
 private:
     void reach(const State &state);
@@ -133,8 +144,10 @@ void TestScene::reach(const State &state) {
         QTest::mousePress(list, Qt::LeftButton, {},
                           list->itemRect(state.excavator).topLeft() + QPoint(51, 51));
     }
-    if (!state.photo.isNull())
+    if (!state.photo.isNull()) {
         ShowDriverPhoto(*window, state.photo);
+        VERIFY_AVATAR_SETTLES(*window);
+    }
     if (!state.width.isNull())
         window->widthEdit->enterText(state.width);
     if (!state.height.isNull())
@@ -145,6 +158,7 @@ void TestScene::reach(const State &state) {
         window->sloganEdit->enterText(*state.slogan);
     if (state.sloganAt)
         drag(window->sloganLabel, window->moveSloganCheck, *state.sloganAt);
+    VERIFY_AVATAR_SETTLES(*window);
 }
 
 // The same state made as a value, from the files and numbers alone.
@@ -154,10 +168,11 @@ AvatarScene TestScene::sceneOf(const State &state) const {
     scene.backdrop = backdrop(ratio);
     const QByteArray excavator = state.excavator > 0 ? ReadFileBytes(CataloguePath(state.excavator))
                                                      : ReadFileBytes(DefaultExcavatorPath);
-    scene.excavator = ScalablePicture::decodeFor(excavator, CanvasRect.size() * ratio);
+    // Decoded for the canvas and for the photo's first size, whatever the screen's scale.
+    scene.excavator = ScalablePicture::decodeFor(excavator, CanvasRect.size());
     const QByteArray photo = state.photo.isNull() ? ReadFileBytes(DefaultDriverPath) : state.photo;
-    scene.photo.picture = ScalablePicture::decodeFor(
-        photo, DriverPhotoRect.size().expandedTo(DriverPreviewSize) * ratio);
+    scene.photo.picture =
+        ScalablePicture::decodeFor(photo, DriverPhotoRect.size().expandedTo(DriverPreviewSize));
     const QSize size(
         state.width.isNull() ? DriverPhotoRect.width() : std::max(0, ToInteger(state.width)),
         state.height.isNull() ? DriverPhotoRect.height() : std::max(0, ToInteger(state.height)));
@@ -224,8 +239,49 @@ void TestScene::sceneIsWhatTheWindowShows() {
     // On screen, at the screen's scale.
     VERIFY_IMAGES_MATCH(shown(), painted(scene), tolerance::Identical);
     // In the file, at one pixel per canvas pixel whatever the screen's scale.
-    if (window->devicePixelRatioF() == 1)
-        VERIFY_IMAGES_MATCH(CaptureCanvas(*window), PaintedAvatar(scene), tolerance::Identical);
+    VERIFY_IMAGES_MATCH(CaptureCanvas(*window), PaintedAvatar(inFile(scene)), tolerance::Identical);
+}
+
+// One state, one picture: a state reached by another way, through sizes shown on the way, a photo
+// chosen while the box had another size, steps undone and redone, shows and saves exactly what the
+// same state reached at once does.
+void TestScene::sameStateSamePicture_data() {
+    QTest::addColumn<Way>("way");
+    const auto type = [](MainWindow &w, const char *width, const char *height) {
+        w.widthEdit->enterText(QString::fromLatin1(width));
+        w.heightEdit->enterText(QString::fromLatin1(height));
+    };
+    QTest::newRow("through other sizes") << Way([type](MainWindow &w) {
+        for (const auto &size : {std::pair{"100", "60"}, {"700", "500"}, {"20", "20"}})
+            type(w, size.first, size.second);
+        type(w, "66", "65");
+    });
+    QTest::newRow("photo chosen at another size") << Way([type](MainWindow &w) {
+        type(w, "300", "280");
+        ShowDriverPhoto(w, photoFile({1600, 1200}, "JPG", 8));
+        VERIFY_AVATAR_SETTLES(w);
+        type(w, "66", "65");
+    });
+    QTest::newRow("photos undone and redone") << Way([](MainWindow &w) {
+        ShowDriverPhoto(w, photoFile({900, 700}, "PNG", 9));
+        VERIFY_AVATAR_SETTLES(w);
+        w.document.history().undo();
+        w.document.history().redo();
+        w.document.history().undo();
+        w.document.history().undo();
+        w.document.history().redo();
+    });
+}
+
+void TestScene::sameStateSamePicture() {
+    QFETCH(Way, way);
+    const State state{.photo = photoFile({1600, 1200}, "JPG", 8)};
+    reach(state);
+    way(*window);
+    VERIFY_AVATAR_SETTLES(*window);
+    const AvatarScene scene = sceneOf(state);
+    VERIFY_IMAGES_MATCH(shown(), painted(scene), tolerance::Identical);
+    VERIFY_IMAGES_MATCH(CaptureCanvas(*window), PaintedAvatar(inFile(scene)), tolerance::Identical);
 }
 
 QTEST_MAIN(TestScene)

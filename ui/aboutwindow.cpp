@@ -1,6 +1,6 @@
 #include "ui/aboutwindow.h"
 
-#include "runtime/window.h"
+#include "desktop/window.h"
 #include "ui/aboutwindowcontrols.h"
 
 #include <QKeyEvent>

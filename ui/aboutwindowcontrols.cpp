@@ -1,11 +1,11 @@
 #include "ui/aboutwindowcontrols.h"
 
 #include "pack/buttonex.h"
-#include "paint/fonts.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "pack/skin.h"
 #include "pack/windowex.h"
+#include "paint/fonts.h"
 #include "ui/aboutwindow.h"
 #include "ui/buildsettings.h"
 #include "ui/controltable.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwindow.h"
 
-#include "runtime/window.h"
+#include "desktop/window.h"
 #include "ui/accessnames.h"
 #include "ui/mainwindowcontrols.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/avatardocument.h"
 #include "paint/avatarlayout.h"
 
 #include <QWidget>
@@ -16,7 +17,8 @@ class CommonDlg;
 
 // The startup window in which the avatar is composed. Its controls are built from the control
 // table (mainwindowcontrols.cpp), the one place that pairs each role with its fixed name, place,
-// content and look.
+// content and look. The avatar itself is its document: the canvas, the photo, the preview and the
+// slogan show it, and the handlers edit it.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ public:
     // Created hidden and centred, with its controls and their looks, the window skin among them;
     // the pictures in it, its dialogs' settings and its events are given by whoever opens it.
     MainWindow();
+
+    // The avatar that the canvas, the photo, the preview and the slogan show.
+    AvatarDocument document;
 
     // Controls by role, in the table's stacking order (first on top).
     LabelEx *countCaption = nullptr;

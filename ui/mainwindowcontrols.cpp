@@ -54,7 +54,7 @@ const ControlRow<MainWindow> mainWindowRows[] = {
     row<&M::driverGroup>("分组框EX1", Window, {280, 37, 400, 107}, "挖掘机驾驶员"),
     row<&M::openDialog>("通用对话框1", Window, {224, 8, 26, 26}),
     row<&M::catalogueList>("图标列表框EX1", Window, {279, 145, 401, 155}).tab(12),
-    row<&M::sloganLabel, &L::slogan>("标签EX1", Window, SloganLabelRect, "   Lk丶阿岚"),
+    row<&M::sloganLabel, &L::slogan>("标签EX1", Window, SloganLabelRect, DefaultSlogan),
     row<&M::driverPhoto>("图片框EX2", Window, DriverPhotoRect),
     row<&M::canvas>("图片框EX1", Window, CanvasRect).tab(10),
     row<&M::skin>("窗口EX1", Window, {0, 0, 60, 60}),

@@ -18,9 +18,10 @@ QString WriteAvatar(const QImage &canvas, PictureFormat format, const QString &o
 // one file under two names. True whenever it cannot tell; false only when they cannot be.
 bool MayBeOneFile(const QString &a, const QString &b);
 
-// The avatars of a batch, encoded and written on the worker pool while the next ones are drawn,
-// their outcomes handed back strictly in the order they were given, as if each had been written
-// at its own turn. At most a few are under way at once; a further one waits for the oldest.
+// The avatars of a batch, each drawn, encoded and written on the worker pool while the next ones
+// are given, their outcomes handed back strictly in the order they were given, as if each had
+// been written at its own turn. At most a few are under way at once; a further one waits for the
+// oldest.
 class AvatarWriter {
 public:
     // Called on the caller's thread with the line's outcome: empty when it was written.
@@ -32,7 +33,9 @@ public:
     AvatarWriter(const AvatarWriter &) = delete;
     AvatarWriter &operator=(const AvatarWriter &) = delete;
 
-    void write(const QImage &canvas, PictureFormat format, const QString &out, Outcome done);
+    // work draws and writes the avatar into out and says why not (empty when written); it runs
+    // on a pool thread, or here when none could start, after every earlier write into out.
+    void write(const QString &out, std::function<QString()> work, Outcome done);
     // A line that writes nothing (its problem is known): handed back in its turn.
     void skip(const QString &problem, Outcome done);
     // Before files are read: finishes, in order, every write up to the last one whose file may

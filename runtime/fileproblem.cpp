@@ -1,4 +1,4 @@
-#include "app/fileproblem.h"
+#include "runtime/fileproblem.h"
 
 #include "runtime/files.h"
 

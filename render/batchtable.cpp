@@ -1,4 +1,4 @@
-#include "app/batchtable.h"
+#include "render/batchtable.h"
 
 #include <QStringDecoder>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "runtime/messagebox.h"
+#include "desktop/messagebox.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "app/avatarwriter.h"
+#include "render/avatarwriter.h"
 
-#include "app/fileproblem.h"
+#include "runtime/fileproblem.h"
 #include "runtime/files.h"
 
 #include <QFileInfo>
@@ -67,17 +67,12 @@ AvatarWriter::~AvatarWriter() {
     finish();
 }
 
-void AvatarWriter::write(const QImage &canvas, PictureFormat format, const QString &out,
-                         Outcome done) {
+void AvatarWriter::write(const QString &out, std::function<QString()> work, Outcome done) {
     // Two writes into one file land in the order they were given.
     finishWritesRead([&](const QString &earlier) { return MayBeOneFile(earlier, out); });
     while (int(entries.size()) >= inFlight)
         finishOldest();
-    entries.push_back(
-        {out,
-         Pending<QString>([canvas, format, out] { return WriteAvatar(canvas, format, out); }),
-         {},
-         std::move(done)});
+    entries.push_back({out, Pending<QString>(std::move(work)), {}, std::move(done)});
 }
 
 void AvatarWriter::skip(const QString &problem, Outcome done) {

@@ -1,4 +1,4 @@
-#include "runtime/window.h"
+#include "desktop/window.h"
 
 #include <QApplication>
 #include <QCoreApplication>

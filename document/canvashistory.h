@@ -2,14 +2,12 @@
 
 #include <QUndoStack>
 
-class MainWindow;
-
 // The undo history of what the canvas shows: photo and slogan moves, photo sizes from the wheel
 // and the double click, new photos and new excavators. The edit boxes keep their own typing.
 //
 // Steps of a run merge into one: consecutive arrow-key moves, or wheel turns with the pointer
-// held still. A run ends when any other step is pushed, a step is undone or redone, the focus
-// moves, or endRun() is called.
+// held still. A run ends when any other step is pushed, a step is undone or redone, or endRun()
+// is called (the window calls it when the keyboard focus moves).
 class CanvasHistory : public QUndoStack {
     Q_OBJECT
 public:
@@ -29,10 +27,3 @@ private:
     int runNumber = 0;
     bool pushingInRun = false;
 };
-
-// The window's history, made with its first step.
-CanvasHistory &CanvasHistoryOf(MainWindow &window);
-
-// Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, wherever no edit box keeps them for its own typing.
-void UndoCanvas(MainWindow &window);
-void RedoCanvas(MainWindow &window);

@@ -1,12 +1,12 @@
-#include "app/renderprogram.h"
+#include "render/renderprogram.h"
 
-#include "app/avatarrenderer.h"
-#include "app/avatarwriter.h"
-#include "app/batchtable.h"
-#include "app/fileproblem.h"
-#include "app/picturestore.h"
+#include "render/avatarrenderer.h"
+#include "render/avatarwriter.h"
+#include "render/batchtable.h"
+#include "runtime/application.h"
 #include "runtime/exitroutine.h"
 #include "runtime/fatal.h"
+#include "runtime/fileproblem.h"
 #include "runtime/files.h"
 #include "runtime/runtime.h"
 
@@ -22,26 +22,22 @@ void say(const QString &line) {
     std::fprintf(stderr, "chanyingfang: %s\n", qUtf8Printable(line));
 }
 
-// The toolkit, the store and the window for as long as the avatars take, then the exit routine.
+// The toolkit (no widgets: fonts and painting only) for as long as the avatars take, then the
+// exit routine.
 int withRenderer(int &argc, char **argv, const std::function<int(AvatarRenderer &)> &work) {
     // Chosen here, whatever the environment says: nothing is shown, nothing needs a display. A
-    // screen scale set for the user's desktop would change how the photo and the slogan are
-    // drawn; the avatar is the same on every machine.
+    // screen scale set for the user's desktop would change nothing of the avatar, which is
+    // painted at one pixel per canvas pixel, but the toolkit would still read it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         qunsetenv(name);
-    Runtime runtime(argc, argv);
-    runtime.dropQtChineseTexts();
+    // The system's reasons for a failure read in English, as the rest of the messages.
+    Runtime runtime(MakeGuiApplication(argc, argv), Runtime::QtTexts::English);
     SetFatalErrorBox(false);
-    InitPictureStore();
-    RegisterExitRoutine(ReleasePictureStore);
     int code = 1;
     {
         AvatarRenderer renderer;
-        if (renderer.isReady())
-            code = work(renderer);
-        else
-            say(QStringLiteral("the main window could not be built"));
+        code = work(renderer);
     }
     runtime.finish();
     return code;
@@ -110,8 +106,8 @@ int BatchProgram(int &argc, char **argv, const QString &jobs) {
         Progress progress(int(table.lines.size()));
         int written = 0, done = 0;
         {
-            // Only drawing and capturing stay here; encoding and writing go on while the next
-            // lines are drawn, their outcomes reported in the lines' order.
+            // Each line is drawn, encoded and written on the worker pool while the next ones are
+            // read, their outcomes reported in the lines' order.
             AvatarWriter writer;
             for (const BatchLine &line : table.lines) {
                 const AvatarRequest request = WithPathsFrom(line.request, folder);
@@ -133,11 +129,9 @@ int BatchProgram(int &argc, char **argv, const QString &jobs) {
                 // A line may read what an earlier one writes: that is written first.
                 writer.finishWritesRead(
                     [&](const QString &out) { return renderer.mayRead(request, out); });
-                const AvatarRenderer::Capture shot = renderer.capture(request);
-                if (!shot.problem.isEmpty())
-                    writer.skip(shot.problem, outcome);
-                else
-                    writer.write(shot.canvas, *OutputFormat(request.out), request.out, outcome);
+                writer.write(
+                    request.out, [&renderer, request] { return renderer.render(request); },
+                    outcome);
             }
         }
         if (written == done)

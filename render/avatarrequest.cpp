@@ -1,7 +1,7 @@
-#include "app/avatarrequest.h"
+#include "render/avatarrequest.h"
 
-#include "app/catalogue.h"
-#include "app/fileproblem.h"
+#include "paint/scenepictures.h"
+#include "runtime/fileproblem.h"
 #include "runtime/text.h"
 
 #include <QFileInfo>

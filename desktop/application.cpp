@@ -1,0 +1,15 @@
+#include "desktop/application.h"
+
+#include "runtime/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+std::unique_ptr<QGuiApplication> MakeApplication(int &argc, char **argv) {
+    auto app = std::make_unique<GuardedApplication<QApplication>>(argc, argv);
+    SetFatalErrorShower([](const QString &message) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("铲影坊"), message, QMessageBox::Ok);
+        box.exec();
+    });
+    return app;
+}

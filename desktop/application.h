@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QGuiApplication>
+
+#include <memory>
+
+// The application object of the windows (a QApplication, guarded as runtime/application.h
+// says), with the fatal error reported in a box as well as on standard error.
+std::unique_ptr<QGuiApplication> MakeApplication(int &argc, char **argv);
