@@ -68,6 +68,8 @@ public:
     void loadPhoto(const QByteArray &bytes,
                    std::function<void(const ScalablePicture &picture)> arrived);
     bool isLoadingPhoto() const { return loading > 0; }
+    // Photos asked for whose decode has not come back yet.
+    int photosOnTheirWay() const { return loading; }
     // How photo files are decoded: DecodePhoto, unless a test stands in.
     void setPhotoDecoder(std::function<ScalablePicture(const QByteArray &)> decoder);
 
