@@ -26,11 +26,18 @@ struct UsageError {
 using Command =
     std::variant<OpenWindow, RenderAvatar, RenderBatch, ShowHelp, ShowVersion, UsageError>;
 
-// The arguments after the program's name.
-Command ParseCommandLine(const QStringList &arguments);
+// The command, and the toolkit's own options given with it (-style fusion, -platform wayland,
+// -qwindowgeometry …), in their order, for the toolkit to read as every Qt program reads them.
+struct CommandLine {
+    Command command;
+    QStringList toolkitOptions;
+};
 
-// The synopsis printed after a usage error; the full help with every option and examples; the
-// version line. Each ends with a newline.
-QString UsageText();
+// The arguments after the program's name.
+CommandLine ParseCommandLine(const QStringList &arguments);
+
+// The full help with every option and examples; the version line. Each ends with a newline.
 QString HelpText();
 QString VersionText();
+// The line that follows a usage error, pointing to the help.
+QString UsageHint();

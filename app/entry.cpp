@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <variant>
+#include <vector>
 
 namespace {
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
@@ -25,19 +26,40 @@ bool displayReachable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+// Qt says on every start without a runtime folder that it made one of its own: nothing a user of
+// the command line can act on.
+void quietToolkit() {
+    static const QtMessageHandler shown = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+                return;
+            shown(type, context, message);
+        });
+}
 } // namespace
 
 int RunFromCommandLine(int argc, char **argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const Command command = ParseCommandLine(arguments);
+    const CommandLine line = ParseCommandLine(arguments);
+    quietToolkit();
     // Relative paths name files from where the program was started: the runtime makes the
     // program's own folder the working directory.
     const QString here = QDir::currentPath();
-    // Every argument has been read here; the toolkit sees the program's name alone, so a photo
-    // named like one of its options stays a photo.
-    int toolkitArgc = 1;
+    // Every argument has been read here; the toolkit sees the program's name and its own options
+    // alone, so a photo named like one of its options stays a photo.
+    std::vector<QByteArray> toolkitWords{QByteArray(argv[0])};
+    for (const QString &option : line.toolkitOptions)
+        toolkitWords.push_back(option.toLocal8Bit());
+    std::vector<char *> toolkitArgv;
+    for (QByteArray &word : toolkitWords)
+        toolkitArgv.push_back(word.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(toolkitWords.size());
+    // The renderer chooses its platform itself and shows nothing: the program's name is enough.
+    int renderArgc = 1;
     return std::visit(
         Overloaded{
             [&](const OpenWindow &open) {
@@ -46,13 +68,13 @@ int RunFromCommandLine(int argc, char **argv) {
                                                  "WAYLAND_DISPLAY, or use --render\n"));
                     return 1;
                 }
-                return StartProgram(toolkitArgc, argv, PathFrom(open.photo, here));
+                return StartProgram(toolkitArgc, toolkitArgv.data(), PathFrom(open.photo, here));
             },
             [&](const RenderAvatar &render) {
-                return RenderProgram(toolkitArgc, argv, WithPathsFrom(render.request, here));
+                return RenderProgram(renderArgc, argv, WithPathsFrom(render.request, here));
             },
             [&](const RenderBatch &batch) {
-                return BatchProgram(toolkitArgc, argv, PathFrom(batch.jobs, here));
+                return BatchProgram(renderArgc, argv, PathFrom(batch.jobs, here));
             },
             [](const ShowHelp &) {
                 print(stdout, HelpText());
@@ -64,9 +86,9 @@ int RunFromCommandLine(int argc, char **argv) {
             },
             [](const UsageError &error) {
                 print(stderr, QStringLiteral("chanyingfang: ") + error.message + u'\n');
-                print(stderr, UsageText());
+                print(stderr, UsageHint());
                 return 2;
             },
         },
-        command);
+        line.command);
 }

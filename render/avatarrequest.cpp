@@ -1,31 +1,67 @@
 #include "render/avatarrequest.h"
 
 #include "paint/scenepictures.h"
+#include "render/requestfields.h"
 #include "runtime/fileproblem.h"
 #include "runtime/text.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
-// The number fields, named as each way of asking names them.
-struct NumberField {
-    QString AvatarRequest::*text;
-    const char *option;
-    const char *column;
-};
+// How the user named a field: its option (with the part of a pair) or its column.
+QString nameOf(const RequestOption &option, const RequestField &field, FieldNames names) {
+    if (names == FieldNames::Columns)
+        return QLatin1String(field.column);
+    if (!option.name)
+        return QStringLiteral("--render");
+    QString name = QLatin1String(option.name);
+    if (field.part)
+        name += QStringLiteral(" (%1)").arg(QLatin1String(field.part));
+    return name;
+}
 
-const NumberField numberFields[] = {
-    {&AvatarRequest::width, "--photo-size (width)", "width"},
-    {&AvatarRequest::height, "--photo-size (height)", "height"},
-    {&AvatarRequest::x, "--photo-at (x)", "x"},
-    {&AvatarRequest::y, "--photo-at (y)", "y"},
-    {&AvatarRequest::sloganX, "--slogan-at (x)", "slogan_x"},
-    {&AvatarRequest::sloganY, "--slogan-at (y)", "slogan_y"},
-};
+// A control character (a NUL included) in a file name cuts it short or hides what it names.
+bool holdsControl(const QString &path) {
+    return std::any_of(path.cbegin(), path.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
+QString fieldProblem(const RequestOption &option, const RequestField &field, const QString &value,
+                     FieldNames names) {
+    const QString name = nameOf(option, field, names);
+    switch (option.kind) {
+    case FieldKind::Output:
+    case FieldKind::Path:
+        if (holdsControl(value))
+            return QStringLiteral("%1: the file name holds a control character").arg(name);
+        if (option.kind == FieldKind::Output && !OutputFormat(value))
+            return QStringLiteral("%1: the name must end in .png, .jpg, .jpeg or .gif")
+                .arg(Quoted(value));
+        break;
+    case FieldKind::Catalogue: {
+        const int n = ToInteger(value);
+        if (!ReadsAsNumber(value) || n < 1 || n > MaxCatalogueCount)
+            return QStringLiteral("%1: %2 is not a catalogue number from 1 to %3")
+                .arg(name, Quoted(value))
+                .arg(MaxCatalogueCount);
+        break;
+    }
+    case FieldKind::Number:
+        if (!ReadsAsNumber(value))
+            return QStringLiteral("%1: %2 is not a number").arg(name, Quoted(value));
+        break;
+    case FieldKind::Text:
+        break;
+    }
+    return {};
+}
 } // namespace
 
 std::optional<PictureFormat> OutputFormat(const QString &path) {
+    if (path == StandardOutput)
+        return PictureFormat::Png;
     return FormatForSuffix(QFileInfo(path).suffix());
 }
 
@@ -34,31 +70,26 @@ QString RequestProblem(const AvatarRequest &request, FieldNames names) {
     if (request.out.isEmpty())
         return options ? QStringLiteral("--render needs a file to write")
                        : QStringLiteral("out: no file to write");
-    if (!OutputFormat(request.out))
-        return QStringLiteral("%1: the name must end in .png, .jpg, .jpeg or .gif")
-            .arg(Quoted(request.out));
+    if (request.out == StandardOutput && !options)
+        return QStringLiteral("out: \"-\" (standard output) is for --render alone");
     if (!request.excavator.isEmpty() && !request.excavatorFile.isEmpty())
         return options ? QStringLiteral("--excavator and --excavator-file cannot both be given")
                        : QStringLiteral("excavator and excavator_file cannot both be given");
-    if (!request.excavator.isEmpty()) {
-        const QString name = options ? QStringLiteral("--excavator") : QStringLiteral("excavator");
-        const int n = ToInteger(request.excavator);
-        if (!ReadsAsNumber(request.excavator) || n < 1 || n > MaxCatalogueCount)
-            return QStringLiteral("%1: %2 is not a catalogue number from 1 to %3")
-                .arg(name, Quoted(request.excavator))
-                .arg(MaxCatalogueCount);
-    }
-    for (const NumberField &field : numberFields) {
-        const QString &text = request.*field.text;
-        if (!text.isEmpty() && !ReadsAsNumber(text))
-            return QStringLiteral("%1: %2 is not a number")
-                .arg(QLatin1String(options ? field.option : field.column), Quoted(text));
+    for (const RequestOption &option : RequestOptions) {
+        for (const RequestField *field :
+             {&option.first, option.second ? &*option.second : nullptr}) {
+            if (!field || !FieldGiven(request, *field))
+                continue;
+            if (QString problem = fieldProblem(option, *field, FieldValue(request, *field), names);
+                !problem.isEmpty())
+                return problem;
+        }
     }
     return {};
 }
 
 QString PathFrom(const QString &path, const QString &folder) {
-    if (path.isEmpty() || path.startsWith(u'/'))
+    if (path.isEmpty() || path.startsWith(u'/') || path == StandardOutput)
         return path;
     // Joined by hand: QDir takes ":name" for a compiled-in file and leaves it as it is.
     return folder + u'/' + path;
@@ -66,8 +97,9 @@ QString PathFrom(const QString &path, const QString &folder) {
 
 AvatarRequest WithPathsFrom(const AvatarRequest &request, const QString &folder) {
     AvatarRequest resolved = request;
-    for (QString AvatarRequest::*path :
-         {&AvatarRequest::out, &AvatarRequest::excavatorFile, &AvatarRequest::photo})
-        resolved.*path = PathFrom(request.*path, folder);
+    for (const RequestOption &option : RequestOptions) {
+        if (option.kind == FieldKind::Output || option.kind == FieldKind::Path)
+            SetField(resolved, option.first, PathFrom(FieldValue(request, option.first), folder));
+    }
     return resolved;
 }

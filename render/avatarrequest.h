@@ -20,7 +20,11 @@ struct AvatarRequest {
     QString sloganX, sloganY;      // the slogan's top left corner in canvas pixels
 };
 
-// The format that the name's extension names: .png, .jpg, .jpeg or .gif in any letter case.
+// An output of this name goes to standard output, as PNG (--render only).
+inline const QString StandardOutput = QStringLiteral("-");
+
+// The format that the name's extension names: .png, .jpg, .jpeg or .gif in any letter case; PNG
+// for standard output.
 std::optional<PictureFormat> OutputFormat(const QString &path);
 
 // How a field is named in what the user wrote: an option of the command line or a column of the
@@ -28,12 +32,12 @@ std::optional<PictureFormat> OutputFormat(const QString &path);
 enum class FieldNames { Options, Columns };
 
 // Why the request cannot be drawn as it stands, before any file is opened: no output, an output
-// of no known format, both kinds of excavator, a number that reads as no number, a catalogue
-// number out of range. Empty when it can.
+// of no known format, a file name with a control character in it, both kinds of excavator, a
+// number that reads as no number, a catalogue number out of range. Empty when it can.
 QString RequestProblem(const AvatarRequest &request, FieldNames names);
 
 // The request with every relative path taken from the folder. A path of the resource form
 // (":...") is a relative file name here too, never a compiled-in file.
 AvatarRequest WithPathsFrom(const AvatarRequest &request, const QString &folder);
-// One path as above; absolute paths and the empty path stay as they are.
+// One path as above; absolute paths, standard output and the empty path stay as they are.
 QString PathFrom(const QString &path, const QString &folder);

@@ -1,5 +1,7 @@
 #include "render/batchtable.h"
 
+#include "render/requestfields.h"
+
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -7,42 +9,10 @@
 #include <optional>
 
 namespace {
-using Column = QString AvatarRequest::*;
-
-struct NamedColumn {
-    const char *name;
-    Column cell; // null for the slogan, which tells an empty cell from none
-};
-
-const NamedColumn columns[] = {
-    {"out", &AvatarRequest::out},
-    {"excavator", &AvatarRequest::excavator},
-    {"excavator_file", &AvatarRequest::excavatorFile},
-    {"photo", &AvatarRequest::photo},
-    {"width", &AvatarRequest::width},
-    {"height", &AvatarRequest::height},
-    {"x", &AvatarRequest::x},
-    {"y", &AvatarRequest::y},
-    {"slogan", nullptr},
-    {"slogan_x", &AvatarRequest::sloganX},
-    {"slogan_y", &AvatarRequest::sloganY},
-};
-
-std::optional<NamedColumn> columnNamed(const QString &name) {
-    for (const NamedColumn &column : columns) {
-        if (name == QLatin1String(column.name))
-            return column;
-    }
-    return std::nullopt;
-}
-
-void fill(AvatarRequest &request, const NamedColumn &column, const QString &cell) {
-    if (cell.isEmpty())
-        return;
-    if (column.cell)
-        request.*column.cell = cell;
-    else
-        request.slogan = cell;
+// A header that names the columns with commas between them, as a CSV file does: the columns of
+// this file are separated by tabs.
+bool looksLikeCommas(const QString &header) {
+    return !header.contains(u'\t') && header.contains(u',');
 }
 } // namespace
 
@@ -61,20 +31,19 @@ BatchTable ReadBatchTable(const QByteArray &bytes) {
     if (lines.isEmpty() || lines[0].trimmed().isEmpty())
         return {QStringLiteral("no header: the first line names the columns"), {}};
 
-    QVector<NamedColumn> header;
+    if (looksLikeCommas(lines[0]))
+        return {QStringLiteral("the columns are separated by tabs, not commas"), {}};
+    QVector<const RequestField *> header;
     for (const QString &cell : lines[0].split(u'\t')) {
         const QString name = cell.trimmed();
-        const std::optional<NamedColumn> column = columnNamed(name);
+        const auto column = FieldForColumn(name);
         if (!column)
             return {QStringLiteral("unknown column \"%1\"").arg(name), {}};
-        for (const NamedColumn &earlier : header) {
-            if (earlier.name == column->name)
-                return {QStringLiteral("column \"%1\" named twice").arg(name), {}};
-        }
-        header << *column;
+        if (header.contains(column->second))
+            return {QStringLiteral("column \"%1\" named twice").arg(name), {}};
+        header << column->second;
     }
-    if (std::none_of(header.begin(), header.end(),
-                     [](const NamedColumn &c) { return c.cell == &AvatarRequest::out; }))
+    if (!header.contains(&RequestOptions[0].first))
         return {QStringLiteral("no out column: each line needs a file to write"), {}};
 
     BatchTable table;
@@ -92,8 +61,11 @@ BatchTable ReadBatchTable(const QByteArray &bytes) {
                                .arg(header.size())
                                .arg(header.size() == 1 ? "" : "s");
         } else {
-            for (qsizetype c = 0; c < cells.size(); ++c)
-                fill(line.request, header[c], cells[c]);
+            // An empty cell means the default.
+            for (qsizetype c = 0; c < cells.size(); ++c) {
+                if (!cells[c].isEmpty())
+                    SetField(line.request, *header[c], cells[c]);
+            }
             line.problem = RequestProblem(line.request, FieldNames::Columns);
         }
         table.lines << line;

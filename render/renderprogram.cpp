@@ -1,5 +1,6 @@
 #include "render/renderprogram.h"
 
+#include "pictures/encoders.h"
 #include "render/avatarrenderer.h"
 #include "render/avatarwriter.h"
 #include "render/batchtable.h"
@@ -12,7 +13,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include <unistd.h>
@@ -77,11 +80,27 @@ private:
     bool terminal;
     bool shown = false;
 };
+// The avatar as a PNG on standard output, for a pipe; why not, when it could not all be written.
+QString writeToStandardOutput(const AvatarRenderer &renderer, const AvatarRequest &request) {
+    const AvatarRenderer::Capture shot = renderer.capture(request);
+    if (!shot.problem.isEmpty())
+        return shot.problem;
+    const QByteArray png = EncodePicture(shot.canvas, PictureFormat::Png);
+    if (png.isEmpty())
+        return QStringLiteral("the avatar could not be encoded");
+    if (std::fwrite(png.constData(), 1, size_t(png.size()), stdout) != size_t(png.size()) ||
+        std::fflush(stdout) != 0)
+        return QStringLiteral("standard output: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return {};
+}
 } // namespace
 
 int RenderProgram(int &argc, char **argv, const AvatarRequest &request) {
     return withRenderer(argc, argv, [&](AvatarRenderer &renderer) {
-        const QString problem = renderer.render(request);
+        const QString problem = request.out == StandardOutput
+                                    ? writeToStandardOutput(renderer, request)
+                                    : renderer.render(request);
         if (problem.isEmpty())
             return 0;
         say(problem);

@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "render/avatarrequest.h"
 #include "render/batchtable.h"
+#include "render/requestfields.h"
 
 #include <QStringEncoder>
 #include <QtTest>
@@ -53,6 +54,8 @@ private slots:
     void parse_data();
     void parse();
     void helpNamesEveryOption();
+    void toolkitOptionsGoToTheToolkit_data();
+    void toolkitOptionsGoToTheToolkit();
     void batchTable_data();
     void batchTable();
     void pathsFromAFolder_data();
@@ -69,6 +72,17 @@ void TestCommandLine::parse_data() {
         << L{"--", "-me.jpg"} << "window: -me.jpg";
     QTest::newRow("two photos") << L{"a.jpg", "b.jpg"} << "usage: one photo at most: b.jpg";
     QTest::newRow("help") << L{"--help"} << "help: ";
+    QTest::newRow("-h") << L{"-h"} << "help: ";
+    QTest::newRow("-V") << L{"-V", "me.jpg"} << "version: ";
+    QTest::newRow("render to standard output") << L{"--render", "-"} << "render: out=-";
+    QTest::newRow("a NUL in a path")
+        << L{"--render", "a.png", "--photo", QStringLiteral("me%1x.jpg").arg(QChar(0))}
+        << "usage: --photo: the file name holds a control character";
+    QTest::newRow("a line feed in the output")
+        << L{"--render", QStringLiteral("a\nb.png")}
+        << "usage: --render: the file name holds a control character";
+    QTest::newRow("a toolkit option without its value")
+        << L{"-style"} << "usage: -style needs a value";
     QTest::newRow("help after a photo") << L{"me.jpg", "--help"} << "help: ";
     QTest::newRow("version") << L{"--version"} << "version: ";
     QTest::newRow("unknown option") << L{"--bogus"} << "usage: unknown option --bogus";
@@ -142,7 +156,7 @@ void TestCommandLine::parse_data() {
 void TestCommandLine::parse() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
-    const QString got = Describe(ParseCommandLine(arguments));
+    const QString got = Describe(ParseCommandLine(arguments).command);
     if (expected.startsWith(QStringLiteral("usage: ")))
         QVERIFY2(got.startsWith(expected), qPrintable(got));
     else
@@ -161,8 +175,39 @@ void TestCommandLine::helpNamesEveryOption() {
     for (const char *column :
          {"out", "excavator_file", "photo", "width", "height", "slogan_x", "slogan_y"})
         QVERIFY2(help.contains(QLatin1String(column)), column);
-    QVERIFY(help.contains(UsageText()));
+    QVERIFY(help.contains(QStringLiteral("Usage: chanyingfang [PHOTO]\n")));
+    // Every column of the batch file, as its reader knows them.
+    for (const QString &column : ColumnNames().split(u' '))
+        QVERIFY2(help.contains(column), qPrintable(column));
+    for (const QString &line : help.split(u'\n'))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
     QVERIFY(VersionText().startsWith(QStringLiteral("chanyingfang ")));
+}
+
+void TestCommandLine::toolkitOptionsGoToTheToolkit_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("toolkit");
+    QTest::addColumn<QString>("command");
+    using L = QStringList;
+    QTest::newRow("a style and a photo")
+        << L{"-style", "fusion", "me.jpg"} << L{"-style", "fusion"} << "window: me.jpg";
+    QTest::newRow("two dashes and =")
+        << L{"--platform=offscreen", "me.jpg"} << L{"--platform=offscreen"} << "window: me.jpg";
+    QTest::newRow("a flag among the avatar's options")
+        << L{"--render", "a.png", "-reverse", "--photo", "me.jpg"} << L{"-reverse"}
+        << "render: out=a.png photo=me.jpg";
+    QTest::newRow("a geometry") << L{"-qwindowgeometry", "100x100+0+0"}
+                                << L{"-qwindowgeometry", "100x100+0+0"} << "window: ";
+    QTest::newRow("after --, a photo") << L{"--", "-style"} << L{} << "window: -style";
+}
+
+void TestCommandLine::toolkitOptionsGoToTheToolkit() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, toolkit);
+    QFETCH(QString, command);
+    const CommandLine line = ParseCommandLine(arguments);
+    QCOMPARE(line.toolkitOptions, toolkit);
+    QCOMPARE(Describe(line.command), command);
 }
 
 void TestCommandLine::batchTable_data() {
@@ -213,6 +258,13 @@ void TestCommandLine::batchTable_data() {
     QTest::newRow("both kinds of excavator")
         << QByteArray("out\texcavator\texcavator_file\na.png\t2\te.png")
         << L{"2! excavator and excavator_file cannot both be given"};
+    QTest::newRow("commas, not tabs") << QByteArray("out,photo\na.png,me.jpg\n")
+                                      << L{"header! the columns are separated by tabs, not commas"};
+    QTest::newRow("a NUL in a cell")
+        << QByteArrayLiteral("out\tphoto\nn\0ul2.png\tme.jpg\nb.png\t\n")
+        << L{"2! out: the file name holds a control character", "3: out=b.png"};
+    QTest::newRow("standard output in a batch")
+        << QByteArray("out\n-\n") << L{"2! out: \"-\" (standard output) is for --render alone"};
     QTest::newRow("excavator out of range") << QByteArray("out\texcavator\na.png\t-1")
                                             << L{"2! excavator: \"-1\" is not a catalogue number "
                                                  "from 1 to 10000"};

@@ -39,7 +39,8 @@ const QString Program = QStringLiteral(CHANYINGFANG_PROGRAM);
 // The built program with no display at all, in the folder: it must choose its platform itself.
 Launch Headless(const QString &folder = {}) {
     Launch launch;
-    launch.unset = QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    // XDG_RUNTIME_DIR too: Qt then says a line of its own, which users must not see.
+    launch.unset = QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"};
     launch.folder = folder;
     return launch;
 }
@@ -99,6 +100,7 @@ private slots:
     void excavatorBeyondTheDefaultCount();
     void exitCodes_data();
     void exitCodes();
+    void renderToStandardOutput();
     void openWith_data();
     void openWith();
 
@@ -463,11 +465,22 @@ void TestRender::exitCodes_data() {
     QTest::addColumn<QString>("printed"); // the start of stdout (code 0) or of stderr
     QTest::addColumn<QString>("written"); // a file that must exist afterwards, in the folder
     using L = QStringList;
-    const QString usage = QStringLiteral("\nUsage: chanyingfang [PHOTO]\n");
+    // One line, and the way to the help.
+    const QString usage = QStringLiteral("\nTry 'chanyingfang --help'.\n");
     QTest::newRow("help") << L{"--help"} << 0 << "铲影坊 (Chanyingfang)"
                           << "";
     QTest::newRow("version") << L{"--version"} << 0 << "chanyingfang 1."
                              << "";
+    QTest::newRow("-h") << L{"-h"} << 0 << "铲影坊 (Chanyingfang)"
+                        << "";
+    QTest::newRow("-V") << L{"-V"} << 0 << "chanyingfang 1."
+                        << "";
+    QTest::newRow("the toolkit's own options")
+        << L{"-style", "fusion", "--render", "a.png", "-platformtheme=gtk3", "-reverse"} << 0 << ""
+        << "a.png";
+    QTest::newRow("a control character in a path")
+        << L{"--render", QStringLiteral("n%1ul.png").arg(QChar(1))} << 2
+        << "chanyingfang: --render: the file name holds a control character" + usage << "";
     QTest::newRow("unknown option")
         << L{"--colour", "red"} << 2 << "chanyingfang: unknown option --colour" + usage << "";
     QTest::newRow("missing value")
@@ -520,15 +533,32 @@ void TestRender::exitCodes() {
     const ProgramRun run = RunProgram(Program, arguments, Headless(here.path()));
     printed.replace(QStringLiteral("HERE"), here.path());
     QCOMPARE(ExitCode(run), code);
-    // Qt may say a line of its own about the environment (XDG_RUNTIME_DIR) before ours.
-    QString stream = code == 0 ? run.output : run.log;
-    while (code != 0 && !stream.isEmpty() && !stream.startsWith(QStringLiteral("chanyingfang")))
-        stream.remove(0, stream.indexOf(u'\n') + 1);
+    const QString stream = code == 0 ? run.output : run.log;
     QVERIFY2(printed.isEmpty() || stream.startsWith(printed), qPrintable(stream));
+    if (code == 2)
+        QCOMPARE(stream.count(u'\n'), 2);
+    QVERIFY2(!run.log.contains(QStringLiteral("QStandardPaths")), qPrintable(run.log));
     QStringList files =
         QDir(here.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     files.removeOne(QStringLiteral("notes.txt"));
     QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
+}
+
+// OUT "-" writes the avatar to standard output as PNG, for a pipe: the same picture as the file.
+void TestRender::renderToStandardOutput() {
+    QTemporaryDir here;
+    const QStringList options{"--photo", photo, "--photo-size", "80,70", "--slogan", "管道"};
+    const ProgramRun piped =
+        RunProgram(Program, QStringList{"--render", "-"} + options, Headless(here.path()));
+    QCOMPARE(ExitCode(piped), 0);
+    QVERIFY(piped.outputBytes.startsWith("\x89PNG\r\n\x1a\n"));
+    const QString file = here.filePath(QStringLiteral("a.png"));
+    QCOMPARE(ExitCode(RunProgram(Program, QStringList{"--render", file} + options,
+                                 Headless(here.path()))),
+             0);
+    VERIFY_IMAGES_MATCH(QImage::fromData(piped.outputBytes, "PNG"), QImage(file),
+                        support::tolerance::Identical);
+    QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList{"a.png"});
 }
 
 void TestRender::openWith_data() {

@@ -25,7 +25,8 @@ ProgramRun RunProgram(const QString &program, const QStringList &arguments, cons
     }
     run.crashed = process.exitStatus() == QProcess::CrashExit;
     run.exitCode = process.exitCode();
-    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    run.outputBytes = process.readAllStandardOutput();
+    run.output = QString::fromUtf8(run.outputBytes);
     run.log = QString::fromUtf8(process.readAllStandardError());
     return run;
 }

@@ -14,7 +14,8 @@ struct ProgramRun {
     bool finished = false; // started and ended within the time limit; else it was killed
     bool crashed = false;
     int exitCode = -1;
-    QString output; // standard output
+    QString output;         // standard output
+    QByteArray outputBytes; // the same as written, for a program that writes a picture there
     QString log;    // standard error
 
     bool succeeded() const { return finished && !crashed && exitCode == 0; }
