@@ -1,6 +1,8 @@
-// A batch of avatars written by the built program (--batch, one process), per avatar, against one
-// export from the window (capture, encode, write) measured here in the same run, and against
-// ImageMagick composing the same avatar one process per avatar, as a script would without us.
+// A batch of avatars written by the built program (--batch, one process), per avatar: against a
+// plain QPainter program that composes the same three layers from the same pictures decoded
+// beforehand (plain_composer), wall time and CPU, on 1, 2, 4 and all cores; against one export
+// from the window (paint, encode, write) measured here in the same run; and against ImageMagick
+// composing the same avatar one process per avatar, as a script would without us.
 // Usage: bench_batch [avatars] [runs]   (default 1000 avatars, 3 runs; medians)
 
 #include "compose/export.h"
@@ -21,6 +23,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sched.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +33,7 @@
 
 namespace {
 const QString Program = QStringLiteral(CHANYINGFANG_PROGRAM);
+const QString Composer = QStringLiteral(PLAIN_COMPOSER);
 constexpr int Photos = 10;
 constexpr int ImageMagickSample = 40; // avatars: one process each is slow
 
@@ -82,13 +88,91 @@ QString tsv(const std::vector<Line> &lines) {
     return text;
 }
 
-bool run(const QString &program, const QStringList &arguments, const QString &folder) {
+// The CPUs this process may use, in order.
+std::vector<int> usableCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> cpus;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set))
+                cpus.push_back(c);
+    }
+    return cpus;
+}
+
+double childrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// A run's wall time and its CPU time, both in milliseconds; negative when it failed.
+struct Cost {
+    double wall = -1, cpu = -1;
+};
+
+// Runs the program on the first `cores` usable CPUs alone (all when 0).
+Cost run(const QString &program, const QStringList &arguments, const QString &folder, int cores = 0,
+         QByteArray *output = nullptr) {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setStandardErrorFile(QProcess::nullDevice());
+    const std::vector<int> cpus = usableCpus();
+    if (cores > 0) {
+        process.setChildProcessModifier([cpus, cores] {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int k = 0; k < cores && k < int(cpus.size()); ++k)
+                CPU_SET(cpus[size_t(k)], &set);
+            sched_setaffinity(0, sizeof set, &set);
+        });
+    }
+    const double cpuBefore = childrenCpuMs();
+    QElapsedTimer timer;
+    timer.start();
     process.start(program, arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    const Cost cost{double(timer.nsecsElapsed()) / 1e6, childrenCpuMs() - cpuBefore};
+    if (output)
+        *output = process.readAllStandardOutput();
+    return cost;
+}
+
+// The batch against the plain composer on that many cores: wall time and CPU per avatar, the
+// medians of the runs. The composer's figures count its composing alone, from pictures decoded
+// beforehand; the batch's its whole process, start and decodes included.
+bool compareWithComposer(const char *name, const QString &jobs, const QString &folder,
+                         const QString &catalogue, int count, int runs, int cores) {
+    std::vector<double> batchWall, batchCpu, plainWall, plainCpu;
+    for (int r = 0; r < runs; ++r) {
+        const Cost batch = run(Program, {QStringLiteral("--batch"), jobs}, folder, cores);
+        QByteArray printed;
+        const Cost composer = run(Composer, {jobs, catalogue}, folder, cores, &printed);
+        const QList<QByteArray> figures = printed.trimmed().split(' ');
+        if (batch.wall < 0 || composer.wall < 0 || figures.size() != 2) {
+            std::fprintf(stderr, "the batch or the composer failed\n");
+            return false;
+        }
+        batchWall.push_back(batch.wall / count);
+        batchCpu.push_back(batch.cpu / count);
+        plainWall.push_back(figures[0].toDouble() / count);
+        plainCpu.push_back(figures[1].toDouble() / count);
+    }
+    const std::string on = std::to_string(cores) + (cores == 1 ? " core" : " cores");
+    const auto row = [&](const char *what, const std::vector<double> &ours,
+                         const std::vector<double> &plain) {
+        const double a = Median(ours), b = Median(plain);
+        PrintRow(std::string("batch ") + name + " avatar, " + what + ", " + on,
+                 FormatNumber("%.3f ms", a), FormatNumber("%.3f ms (plain QPainter composer)", b),
+                 FormatNumber("%.2f x", a / b), "<= 1.2 x", a <= 1.2 * b);
+    };
+    row("wall time", batchWall, plainWall);
+    row("CPU", batchCpu, plainCpu);
+    return true;
 }
 
 // The same avatar as a script would compose it: the excavator fitted, the photo squeezed to its
@@ -151,6 +235,14 @@ int main(int argc, char **argv) {
         return 1;
     // The window in a state like a line's: a photo of the same kind.
     ShowDriverPhoto(*window, ReadFileBytes(here.filePath(QStringLiteral("p0.jpg"))));
+    WaitForAvatar(*window);
+    std::vector<int> coreCounts;
+    const int all = int(usableCpus().size());
+    for (const int cores : {1, 2, 4, all}) {
+        if (cores <= all &&
+            std::find(coreCounts.begin(), coreCounts.end(), cores) == coreCounts.end())
+            coreCounts.push_back(cores);
+    }
 
     struct Format {
         const char *name, *extension;
@@ -161,15 +253,18 @@ int main(int argc, char **argv) {
         const std::vector<Line> lines = makeLines(count, f.extension);
         const QString jobs = here.filePath(QStringLiteral("jobs-%1.tsv").arg(f.extension));
         WriteFileBytes(jobs, tsv(lines).toUtf8());
+        for (const int cores : coreCounts) {
+            if (!compareWithComposer(f.name, jobs, here.path(), catalogue, count, runs, cores))
+                return 1;
+        }
         std::vector<double> batch;
         for (int r = 0; r < runs; ++r) {
-            QElapsedTimer timer;
-            timer.start();
-            if (!run(Program, {QStringLiteral("--batch"), jobs}, here.path())) {
+            const Cost cost = run(Program, {QStringLiteral("--batch"), jobs}, here.path());
+            if (cost.wall < 0) {
                 std::fprintf(stderr, "the batch failed\n");
                 return 1;
             }
-            batch.push_back(double(timer.nsecsElapsed()) / 1e6 / count);
+            batch.push_back(cost.wall / count);
         }
         const QString saved = here.filePath(QStringLiteral("window.") + f.extension);
         const double exported = MedianMs(std::max(51, count / 10), [&] {
@@ -212,8 +307,8 @@ int main(int argc, char **argv) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < sample; ++i) {
-            if (!run(convert, imageMagickArguments(lines[size_t(i)], catalogue, font),
-                     here.path())) {
+            if (run(convert, imageMagickArguments(lines[size_t(i)], catalogue, font), here.path())
+                    .wall < 0) {
                 std::fprintf(stderr, "convert failed\n");
                 return 1;
             }

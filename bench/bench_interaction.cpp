@@ -169,6 +169,7 @@ int measureAll(int runs, const QString &photoPath) {
 
     // 换人 as it goes once the file is chosen, then the same keystrokes.
     ShowDriverPhoto(*window, ReadFileBytes(photoPath));
+    WaitForAvatar(*window);
     if (photo->naturalSize() != QSize(4000, 3000))
         std::fprintf(stderr, "the 12-megapixel photo did not show\n");
     keystrokes("keystroke-photo");

@@ -145,6 +145,7 @@ int main(int argc, char **argv) {
     const double change = MedianMs(runs * 3, [&] {
         chosen = chosen % 2 + 1;
         ShowDriverPhoto(*window, ReadFileBytes(PhonePhotoPath(dir.path(), chosen)));
+        WaitForAvatar(*window);
         window->driverPhoto->repaint();
         window->driverPreview->repaint();
     });

@@ -32,7 +32,8 @@ ScalablePicture ServedPicture(const ScalablePicture &picture, DisplayMode mode, 
     return levels ? levels->at(picture, shown) : picture.decodedFor(shown);
 }
 
-BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio) {
+BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio,
+                         PictureLevels *levels) {
     BoxPicture laid;
     laid.target = PictureTarget(picture, mode, box);
     if (laid.target.isEmpty())
@@ -45,7 +46,7 @@ BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize
     // A typed size costs one scaling, from a copy of the picture a few times the size rather
     // than from the whole photo.
     if (!enlarged && device != laid.source.size()) {
-        laid.shrunk = picture.scaledDown(device);
+        laid.shrunk = levels ? levels->scaledDown(picture, device) : picture.scaledDown(device);
         laid.shrunk.setDevicePixelRatio(ratio);
     }
     return laid;

@@ -33,8 +33,10 @@ struct BoxPicture {
     QImage source; // the picture the painter scales to the target where there is no such copy
 };
 
-// The picture laid out from the decode it holds (ServedPicture gives the one that serves).
-BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio);
+// The picture laid out from the decode it holds (ServedPicture gives the one that serves); its
+// shrunk copy kept in levels where given.
+BoxPicture LayOutPicture(const ScalablePicture &picture, DisplayMode mode, QSize box, qreal ratio,
+                         PictureLevels *levels = nullptr);
 
 // Draws the laid-out picture with the box's top left corner at the painter's origin. A copy made
 // for another ratio than the one given is not used: the painter scales the source instead.

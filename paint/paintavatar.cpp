@@ -9,7 +9,7 @@ void paintBox(QPainter &painter, const ScalablePicture &picture, DisplayMode mod
               qreal ratio, PictureLevels *levels) {
     const ScalablePicture served = ServedPicture(picture, mode, box.size(), ratio, levels);
     painter.translate(box.topLeft());
-    DrawBoxPicture(painter, LayOutPicture(served, mode, box.size(), ratio), ratio);
+    DrawBoxPicture(painter, LayOutPicture(served, mode, box.size(), ratio, levels), ratio);
     painter.translate(-box.topLeft());
 }
 } // namespace

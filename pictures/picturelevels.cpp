@@ -62,3 +62,14 @@ void PictureLevels::keep(const ScalablePicture &picture) {
     insert({picture.contentKey(), picture.decoded().size(), Role::Decode}, picture.bytes(),
            picture);
 }
+
+QImage PictureLevels::scaledDown(const ScalablePicture &picture, QSize size) {
+    if (picture.bytes().isEmpty() || picture.decoded().size() == size)
+        return picture.scaledDown(size);
+    const Key key{picture.contentKey(), size, Role::Scaled, picture.decoded().size()};
+    if (std::optional<ScalablePicture> found = find(key, picture.bytes()))
+        return found->decoded();
+    const QImage scaled = picture.scaledDown(size);
+    insert(key, picture.bytes(), picture.withDecode(scaled));
+    return scaled;
+}

@@ -34,16 +34,21 @@ public:
     // Keeps the picture's own decode, for whoever shows its bytes at a size it serves.
     void keep(const ScalablePicture &picture);
 
+    // picture.scaledDown(size), kept: an excavator fitted into the canvas line after line is
+    // scaled once.
+    QImage scaledDown(const ScalablePicture &picture, QSize size);
+
 private:
-    enum class Role { First, Decode };
+    enum class Role { First, Decode, Scaled };
     struct Key {
         quint64 content;
         QSize size;
         Role role;
+        QSize from = {}; // for a scaled copy: the decode it was scaled from
         bool operator==(const Key &) const = default;
         friend size_t qHash(const Key &key, size_t seed = 0) {
-            return qHashMulti(seed, key.content, key.size.width(), key.size.height(),
-                              int(key.role));
+            return qHashMulti(seed, key.content, key.size.width(), key.size.height(), int(key.role),
+                              key.from.width(), key.from.height());
         }
     };
     struct Kept {
