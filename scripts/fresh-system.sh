@@ -14,7 +14,7 @@ suite=bookworm
 cache="${CHANYINGFANG_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/chanyingfang/fresh-system}"
 cache_days="${CHANYINGFANG_FRESH_CACHE_DAYS:-30}"
 # A first-time user's own tools beyond the minimal base: they cloned with git and may use sudo.
-debootstrap_args=(--variant=minbase --include=sudo,git "$suite")
+debootstrap_args=(--variant=minbase "--include=sudo,git" "$suite")
 user=newcomer
 
 say() { echo "fresh-system: $*"; }
@@ -57,17 +57,24 @@ unmounted() { # unmounted DIR: true when nothing is mounted under DIR any more, 
     false
   }
 }
-cleanup() {
-  # Whatever the run left running in the chroot, then the mounts, innermost first.
-  local pid pids=()
+in_chroot() { # the processes whose root is the chroot's
+  local pid
   for pid in /proc/[0-9]*; do
-    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && pids+=("${pid#/proc/}")
+    [ "$(readlink "$pid/root" 2>/dev/null)" = "$root" ] && echo "${pid#/proc/}"
   done
-  if ((${#pids[@]})); then
-    kill -TERM "${pids[@]}" 2>/dev/null || true
-    sleep 1
-    kill -KILL "${pids[@]}" 2>/dev/null || true
-  fi
+  true
+}
+cleanup() {
+  # Whatever the run left running in the chroot (asked, then made, to stop; what they start
+  # meanwhile is found in the next round), then the mounts, innermost first.
+  local round signal=TERM pids
+  for round in 1 2 3 4 5 6 7 8 9 10; do
+    mapfile -t pids < <(in_chroot)
+    ((${#pids[@]})) || break
+    kill -"$signal" "${pids[@]}" 2>/dev/null || true
+    signal=KILL
+    sleep 0.5
+  done
   local i
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" 2>/dev/null || umount --lazy "${mounts[i]}" || true
@@ -169,12 +176,14 @@ chown -R "$uid:$gid" "$root$home/chanyingfang"
 
 # As the user's login shell runs it, in the UTF-8 locale that every Debian has (a desktop gives
 # its user one); no input, as in CI.
-log="$work/test.log"
+log="$cache/last-run.log"
 say "./test.sh as $user in the chroot (its output: $log)"
 start=$SECONDS
-if chroot --userspec="$uid:$gid" --groups="$groups" "$root" \
+# In the background, so that a signal to this script stops the run at once (cleanup ends it).
+chroot --userspec="$uid:$gid" --groups="$groups" "$root" \
   /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/bash LANG=C.UTF-8 \
-  /bin/bash -l -c 'cd ~/chanyingfang && ./test.sh' </dev/null >"$log" 2>&1; then
+  /bin/bash -l -c 'cd ~/chanyingfang && ./test.sh' </dev/null >"$log" 2>&1 &
+if wait $!; then
   tail -n 5 "$log"
   say "./test.sh passed on a fresh $suite in $((SECONDS - start)) s"
 else
