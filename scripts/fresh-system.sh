@@ -126,9 +126,9 @@ mount_in() { # mount_in PLACE MOUNT-ARGUMENTS...: mounted, and unmounted again b
 say "copying the base to $root"
 cp -a "$base" "$root"
 
-# What a booted system has and a debootstrap lacks: its own machine id, a name server and hosts, the
-# mirror's suites, a /dev of its own (the host's stays untouched), /run. Services that packages
-# would start stay stopped: nothing is left running when the run ends.
+# What a booted system has and a debootstrap lacks: its own machine id, a name server, its host
+# name, the mirror's suites, a /dev of its own (the host's stays untouched), /run. Services that
+# packages would start stay stopped: nothing is left running when the run ends.
 od -An -N16 -tx1 /dev/urandom | tr -d ' \n' >"$root/etc/machine-id"
 echo >>"$root/etc/machine-id"
 cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"
