@@ -29,7 +29,7 @@ for f in "${files[@]}"; do
             for (i = 1; i <= nu; i++)
               for (j = 1; j <= ns; j++)
                 if (uris[i] != "" && suites[j] != "")
-                  print uris[i], suites[j] (field["components"] == "" ? "" : " " field["components"])
+                  print uris[i], suites[j], field["components"]
           }
         }
         delete field
