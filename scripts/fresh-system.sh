@@ -164,6 +164,11 @@ uid="$(chroot "$root" id -u "$user")"
 gid="$(chroot "$root" id -g "$user")"
 groups="$(chroot "$root" id -G "$user" | tr ' ' ,)"
 home="/home/$user"
+# The user's runtime folder, as a desktop login makes it.
+runtime_dir="/run/user/$uid"
+mkdir -p "$root$runtime_dir"
+chown "$uid:$gid" "$root$runtime_dir"
+chmod 700 "$root$runtime_dir"
 
 commit="$(git -C "$repo" rev-parse HEAD)"
 say "a clean clone of $commit"
@@ -175,13 +180,14 @@ git -C "$root$home/chanyingfang" checkout --quiet --detach "$commit"
 chown -R "$uid:$gid" "$root$home/chanyingfang"
 
 # As the user's login shell runs it, in the UTF-8 locale that every Debian has (a desktop gives
-# its user one); no input, as in CI.
+# its user one); no input, as in CI. Nothing of this script's environment reaches it.
 log="$cache/last-run.log"
 say "./test.sh as $user in the chroot (its output: $log)"
 start=$SECONDS
 # In the background, so that a signal to this script stops the run at once (cleanup ends it).
 chroot --userspec="$uid:$gid" --groups="$groups" "$root" \
   /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" SHELL=/bin/bash LANG=C.UTF-8 \
+  XDG_RUNTIME_DIR="$runtime_dir" \
   /bin/bash -l -c 'cd ~/chanyingfang && ./test.sh' </dev/null >"$log" 2>&1 &
 if wait $!; then
   tail -n 5 "$log"
