@@ -67,8 +67,8 @@ in_chroot() { # the processes whose root is the chroot's
 cleanup() {
   # Whatever the run left running in the chroot (asked, then made, to stop; what they start
   # meanwhile is found in the next round), then the mounts, innermost first.
-  local round signal=TERM pids
-  for round in 1 2 3 4 5 6 7 8 9 10; do
+  local signal=TERM pids
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
     mapfile -t pids < <(in_chroot)
     ((${#pids[@]})) || break
     kill -"$signal" "${pids[@]}" 2>/dev/null || true
