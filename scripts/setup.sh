@@ -18,6 +18,7 @@ packages=(
   # and aom for AV1, x265 and aom for the tests' encoding), so no plugin package is needed.
   libheif-dev
   fonts-noto-cjk qt6-translations-l10n
+  zlib1g-dev # the bad-picture fixtures of the tests and fuzz seeds sum PNG chunks with it
 )
 read -ra extra_packages <<<"${CHANYINGFANG_EXTRA_PACKAGES:-}"
 packages+=("${extra_packages[@]}")
@@ -42,8 +43,11 @@ if ((${#missing[@]})); then
       exit 1
     fi
   fi
+  # Through env: sudo would drop DEBIAN_FRONTEND from the environment, and the packages would
+  # ask their questions on the terminal.
   if ! { "${sudo[@]}" apt-get update -qq &&
-         DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+           apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
     echo "error: could not install: ${missing[*]}" >&2
     exit 1
   fi
