@@ -7,6 +7,7 @@
 #include "compose/defaultlayers.h"
 #include "compose/export.h"
 #include "compose/layers.h"
+#include "compose/photoframing.h"
 #include "compose/placing.h"
 #include "pack/accessible.h"
 #include "pack/buttonex.h"
@@ -60,14 +61,33 @@ void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
     QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
                      [] { OpenMakerPage(MakerSpacePage()); });
 
-    // Placing by the keyboard and the wheel.
+    // Placing by the keyboard and the wheel; with Ctrl, framing the photo.
     QObject::connect(w.canvas, &PictureEx::arrowPressed, window,
                      [window](int dx, int dy, Qt::KeyboardModifiers modifiers) {
-                         MoveLayersByKey(*window, dx, dy, modifiers);
+                         if (modifiers & Qt::ControlModifier)
+                             PanFramingByKey(*window, dx, dy, modifiers);
+                         else
+                             MoveLayersByKey(*window, dx, dy, modifiers);
                      });
-    QObject::connect(
-        w.driverPhoto, &PictureEx::wheelTurned, window,
-        [window](int x, int y, int angleDelta) { ScaleDriverByWheel(*window, x, y, angleDelta); });
+    QObject::connect(w.driverPhoto, &PictureEx::wheelTurned, window,
+                     [window](int x, int y, int angleDelta, Qt::KeyboardModifiers modifiers) {
+                         if (modifiers & Qt::ControlModifier)
+                             ZoomFramingByWheel(*window, x, y, angleDelta);
+                         else
+                             ScaleDriverByWheel(*window, x, y, angleDelta);
+                     });
+    QObject::connect(w.driverPhoto, &PictureEx::gripPressed, window,
+                     [window](int x, int y, Qt::MouseButton button) {
+                         BeginFramingDrag(*window, x, y, button);
+                     });
+    for (const auto &[keys, notches] : {std::pair{QKeySequence(QKeySequence::ZoomIn), 1},
+                                        std::pair{QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+                                        std::pair{QKeySequence(QKeySequence::ZoomOut), -1}}) {
+        auto *zoomKey = new QShortcut(keys, w.canvas);
+        zoomKey->setContext(Qt::WidgetShortcut);
+        QObject::connect(zoomKey, &QShortcut::activated, window,
+                         [window, notches = notches] { ZoomFramingByKey(*window, notches); });
+    }
     QObject::connect(w.driverPhoto, &PictureEx::leftDoubleClicked, window,
                      [window] { FitDriverHeight(*window); });
 

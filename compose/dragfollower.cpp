@@ -15,9 +15,9 @@ const char *const FollowerName = "dragFollower";
 class DragFollower : public QObject {
 public:
     DragFollower(QWidget *control, QPoint grabbed, std::function<void(QPoint)> moved,
-                 std::function<void(QPoint)> finished)
+                 std::function<void(QPoint)> finished, Qt::MouseButton button)
         : QObject(control), control(control), grabbed(grabbed), start(control->pos()),
-          moved(std::move(moved)), finished(std::move(finished)) {
+          moved(std::move(moved)), finished(std::move(finished)), button(button) {
         setObjectName(QLatin1String(FollowerName));
         control->installEventFilter(this);
     }
@@ -29,7 +29,7 @@ public:
         case QEvent::MouseMove: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
             // A release that never arrived (the grab was lost) ends the drag at the next move.
-            if (!(mouse->buttons() & Qt::LeftButton)) {
+            if (!(mouse->buttons() & button)) {
                 finish();
                 return false;
             }
@@ -37,7 +37,7 @@ public:
             return true;
         }
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            if (static_cast<QMouseEvent *>(event)->button() == button)
                 finish();
             return true;
         case QEvent::Hide:
@@ -68,6 +68,7 @@ private:
     QPoint start;
     std::function<void(QPoint)> moved;
     std::function<void(QPoint)> finished;
+    Qt::MouseButton button;
 };
 
 class LeftPressWatcher : public QObject {
@@ -94,12 +95,12 @@ private:
 } // namespace
 
 void FollowPointer(QWidget *control, QPoint grabbed, std::function<void(QPoint)> moved,
-                   std::function<void(QPoint)> finished) {
+                   std::function<void(QPoint)> finished, Qt::MouseButton button) {
     // One drag at a time per control: a stale follower would move it twice.
     const QString name = QLatin1String(FollowerName);
     for (QObject *old : control->findChildren<QObject *>(name, Qt::FindDirectChildrenOnly))
         delete old;
-    new DragFollower(control, grabbed, std::move(moved), std::move(finished));
+    new DragFollower(control, grabbed, std::move(moved), std::move(finished), button);
 }
 
 void WatchLeftPress(QWidget *control, std::function<void(QPoint)> pressed) {

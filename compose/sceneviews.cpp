@@ -12,9 +12,9 @@ void show(MainWindow &w, AvatarDocument::Parts parts) {
     const AvatarScene &scene = w.document.scene();
     if (parts & Part::Excavator)
         w.canvas->setPicture(scene.excavator);
-    if (parts & Part::PhotoPicture) {
-        w.driverPhoto->setPicture(scene.photo.picture);
-        w.driverPreview->setPicture(scene.photo.picture);
+    if (parts & (Part::PhotoPicture | Part::PhotoFraming)) {
+        for (PictureEx *box : {w.driverPhoto, w.driverPreview})
+            box->setPicture(scene.photo.picture, scene.photo.framing);
     }
     if (parts & Part::PhotoRect) {
         const QRect &rect = scene.photo.rect;
@@ -42,6 +42,6 @@ void ShowDocument(MainWindow &w) {
     MainWindow *window = &w;
     QObject::connect(&w.document, &AvatarDocument::changed, &w.document,
                      [window](AvatarDocument::Parts parts) { show(*window, parts); });
-    show(w, Part::Excavator | Part::PhotoPicture | Part::PhotoRect | Part::PhotoSizeTexts |
-                Part::SloganText | Part::SloganPlace);
+    show(w, Part::Excavator | Part::PhotoPicture | Part::PhotoFraming | Part::PhotoRect |
+                Part::PhotoSizeTexts | Part::SloganText | Part::SloganPlace);
 }

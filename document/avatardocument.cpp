@@ -1,5 +1,6 @@
 #include "document/avatardocument.h"
 
+#include "paint/framing.h"
 #include "paint/paintavatar.h"
 #include "paint/scenepictures.h"
 #include "pictures/picturelevels.h"
@@ -38,8 +39,8 @@ void AvatarDocument::reset(const AvatarScene &scene, const PhotoSizeTexts &texts
     current = scene;
     sizeTexts = texts;
     current.photo.rect.setSize(QSize(side(texts.width), side(texts.height)));
-    emit changed(Part::Excavator | Part::PhotoPicture | Part::PhotoRect | Part::PhotoSizeTexts |
-                 Part::SloganText | Part::SloganPlace);
+    emit changed(Part::Excavator | Part::PhotoPicture | Part::PhotoFraming | Part::PhotoRect |
+                 Part::PhotoSizeTexts | Part::SloganText | Part::SloganPlace);
 }
 
 void AvatarDocument::setPhotoWidthText(const QString &text) {
@@ -57,7 +58,11 @@ void AvatarDocument::setSloganText(const QString &text) {
     emit changed(Part::SloganText);
 }
 
-void AvatarDocument::change(const SceneEdit &edit) {
+void AvatarDocument::change(const SceneEdit &given) {
+    // A new photo fills its box, as the first one did, unless a framing comes with it.
+    SceneEdit edit = given;
+    if (edit.photo && !edit.photoFraming)
+        edit.photoFraming = QRect();
     Parts parts;
     if (edit.excavator && !edit.excavator->isSameAs(current.excavator)) {
         current.excavator = *edit.excavator;
@@ -66,6 +71,13 @@ void AvatarDocument::change(const SceneEdit &edit) {
     if (edit.photo && !edit.photo->isSameAs(current.photo.picture)) {
         current.photo.picture = *edit.photo;
         parts |= Part::PhotoPicture;
+    }
+    if (edit.photoFraming) {
+        const QRect framing = KeptFraming(*edit.photoFraming, current.photo.picture.naturalSize());
+        if (framing != current.photo.framing) {
+            current.photo.framing = framing;
+            parts |= Part::PhotoFraming;
+        }
     }
     QRect rect = current.photo.rect;
     if (edit.photoAt)
@@ -92,6 +104,8 @@ SceneEdit AvatarDocument::now(const SceneEdit &parts) const {
         values.excavator = current.excavator;
     if (parts.photo)
         values.photo = current.photo.picture;
+    if (parts.photoFraming)
+        values.photoFraming = current.photo.framing;
     if (parts.photoAt)
         values.photoAt = current.photo.rect.topLeft();
     if (parts.photoSize)
@@ -102,13 +116,19 @@ SceneEdit AvatarDocument::now(const SceneEdit &parts) const {
 }
 
 void AvatarDocument::edit(const SceneEdit &to, StepMerge merge) {
-    const SceneEdit before = now(to);
     SceneEdit after = to;
+    if (after.photo && !after.photoFraming)
+        after.photoFraming = QRect();
+    const SceneEdit before = now(after);
     // As the parts will hold them: a place beyond the limits is where the layer stops.
     if (after.photoAt)
         after.photoAt = keptPlace(*after.photoAt);
     if (after.sloganAt)
         after.sloganAt = keptPlace(*after.sloganAt);
+    if (after.photoFraming)
+        after.photoFraming =
+            KeptFraming(*after.photoFraming,
+                        (after.photo ? *after.photo : current.photo.picture).naturalSize());
     if (after.sameAs(before))
         return;
     auto *step = new SceneStep(*this, before, after, merge, steps.run());

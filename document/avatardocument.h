@@ -31,6 +31,7 @@ public:
         PhotoSizeTexts = 0x8,
         SloganText = 0x10,
         SloganPlace = 0x20,
+        PhotoFraming = 0x40,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 
@@ -52,7 +53,8 @@ public:
     void setPhotoHeightText(const QString &text);
     void setSloganText(const QString &text);
     // The parts given their values at once, as a drag moves a layer, or a step applies itself.
-    // Places are kept within the controls' limits (in the window's coordinates).
+    // Places are kept within the controls' limits (in the window's coordinates), a framing inside
+    // the photo's picture; a new photo without a framing shows the whole picture.
     void change(const SceneEdit &edit);
 
     // As one step of the history, from what the parts hold now; nothing when nothing changes.

@@ -13,6 +13,7 @@ bool samePicture(const std::optional<ScalablePicture> &a, const std::optional<Sc
 bool SceneEdit::sameParts(const SceneEdit &other) const {
     return excavator.has_value() == other.excavator.has_value() &&
            photo.has_value() == other.photo.has_value() &&
+           photoFraming.has_value() == other.photoFraming.has_value() &&
            photoAt.has_value() == other.photoAt.has_value() &&
            photoSize.has_value() == other.photoSize.has_value() &&
            sloganAt.has_value() == other.sloganAt.has_value();
@@ -20,6 +21,6 @@ bool SceneEdit::sameParts(const SceneEdit &other) const {
 
 bool SceneEdit::sameAs(const SceneEdit &other) const {
     return samePicture(excavator, other.excavator) && samePicture(photo, other.photo) &&
-           sameValue(photoAt, other.photoAt) && sameValue(photoSize, other.photoSize) &&
-           sameValue(sloganAt, other.sloganAt);
+           sameValue(photoFraming, other.photoFraming) && sameValue(photoAt, other.photoAt) &&
+           sameValue(photoSize, other.photoSize) && sameValue(sloganAt, other.sloganAt);
 }

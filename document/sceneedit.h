@@ -3,6 +3,7 @@
 #include "pictures/scalablepicture.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,7 @@ struct PhotoSizeTexts {
 struct SceneEdit {
     std::optional<ScalablePicture> excavator = {};
     std::optional<ScalablePicture> photo = {};
+    std::optional<QRect> photoFraming = {}; // in the picture's pixels; null: the whole picture
     std::optional<QPoint> photoAt = {};
     std::optional<PhotoSizeTexts> photoSize = {};
     std::optional<QPoint> sloganAt = {};

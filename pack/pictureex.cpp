@@ -28,7 +28,12 @@ void PictureEx::setPictureBytes(const QByteArray &bytes) {
 }
 
 void PictureEx::setPicture(const ScalablePicture &picture) {
+    setPicture(picture, shownPart);
+}
+
+void PictureEx::setPicture(const ScalablePicture &picture, const QRect &framing) {
     shown = picture;
+    shownPart = framing;
     layOut();
 }
 
@@ -43,7 +48,7 @@ void PictureEx::setPictureLevels(std::shared_ptr<PictureLevels> kept) {
 
 void PictureEx::layOut() {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = ShownPixels(shown, mode, size(), ratio);
+    const QSize pixels = ShownPixels(shown, mode, size(), ratio, shownPart);
     std::optional<ScalablePicture> source;
     if (pixels.isEmpty() || shown.serves(pixels))
         source = shown;
@@ -61,7 +66,7 @@ void PictureEx::layOut() {
             served = shown;
         fetch(pixels);
     }
-    laid = LayOutPicture(served, mode, size(), ratio);
+    laid = LayOutPicture(served, mode, size(), ratio, levels.get(), shownPart);
     update();
 }
 
@@ -87,6 +92,15 @@ void PictureEx::paintEvent(QPaintEvent *) {
 }
 
 void PictureEx::mousePressEvent(QMouseEvent *event) {
+    static const QMetaMethod grip = QMetaMethod::fromSignal(&PictureEx::gripPressed);
+    const bool gripping =
+        event->button() == Qt::MiddleButton ||
+        (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+    if (gripping && isSignalConnected(grip)) {
+        const QPoint at = event->position().toPoint();
+        emit gripPressed(at.x(), at.y(), event->button());
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         const QPoint at = event->position().toPoint();
         emit leftPressed(at.x(), at.y());
@@ -109,7 +123,7 @@ void PictureEx::wheelEvent(QWheelEvent *event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    emit wheelTurned(at.x(), at.y(), delta);
+    emit wheelTurned(at.x(), at.y(), delta, event->modifiers());
 }
 
 void PictureEx::keyPressEvent(QKeyEvent *event) {

@@ -37,11 +37,17 @@ public:
     // is under way).
     bool isSettled() const { return !fetching; }
 
+    // The part of the picture (in its own pixels) that a stretched box shows, stretched to the
+    // box (setPicture); null for the whole picture.
+    QRect framing() const { return shownPart; }
+
     // The image-bytes setting: decodes the bytes and redraws; size and place stay.
     void setPictureBytes(const QByteArray &bytes);
     // The same with the picture already decoded (in full or reduced, see ScalablePicture):
     // boxes that show one file share one decoded picture.
     void setPicture(const ScalablePicture &picture);
+    // Both at once, laid out once.
+    void setPicture(const ScalablePicture &picture, const QRect &framing);
     QByteArray pictureBytes() const { return shown.bytes(); }
     // What the box shows, as set: shared with whoever set it.
     const ScalablePicture &shownPicture() const { return shown; }
@@ -63,8 +69,12 @@ signals:
     // A double click of the left button, after its second press's leftPressed.
     void leftDoubleClicked(int x, int y);
     // The wheel turned over the box by angleDelta eighths of a degree (120 a notch, positive
-    // away from the user). Wheel events go on to the parent while nothing is connected.
-    void wheelTurned(int x, int y, int angleDelta);
+    // away from the user), with the modifiers held. Wheel events go on to the parent while
+    // nothing is connected.
+    void wheelTurned(int x, int y, int angleDelta, Qt::KeyboardModifiers modifiers);
+    // The middle button, or the left one with Ctrl held, went down on the box: the grip that
+    // moves the picture inside the box rather than the box. No leftPressed then.
+    void gripPressed(int x, int y, Qt::MouseButton button);
     // An arrow key while the box has the focus: dx, dy one of -1, 0, 1, with the modifiers held.
     // Arrow keys go on to the parent while nothing is connected.
     void arrowPressed(int dx, int dy, Qt::KeyboardModifiers modifiers);
@@ -86,6 +96,7 @@ private:
     ScalablePicture shown;
     ScalablePicture served; // shown, with the decode that serves the box's size where it has one
     DisplayMode mode = DisplayMode::ActualSize;
+    QRect shownPart;
     BoxPicture laid;
     std::shared_ptr<PictureLevels> levels;
     bool fetching = false;

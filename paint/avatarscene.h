@@ -30,6 +30,9 @@ struct AvatarScene {
         ScalablePicture picture;
         // Stretched into this rectangle, proportions not kept; an empty one shows nothing.
         QRect rect;
+        // The part of the picture (in its own pixels) that the rectangle shows; null for the
+        // whole picture (framing.h).
+        QRect framing;
     } photo;
 
     struct Slogan {

@@ -6,10 +6,11 @@
 
 namespace {
 void paintBox(QPainter &painter, const ScalablePicture &picture, DisplayMode mode, const QRect &box,
-              qreal ratio, PictureLevels *levels) {
-    const ScalablePicture served = ServedPicture(picture, mode, box.size(), ratio, levels);
+              qreal ratio, PictureLevels *levels, const QRect &framing = {}) {
+    const ScalablePicture served = ServedPicture(picture, mode, box.size(), ratio, levels, framing);
     painter.translate(box.topLeft());
-    DrawBoxPicture(painter, LayOutPicture(served, mode, box.size(), ratio, levels), ratio);
+    DrawBoxPicture(painter, LayOutPicture(served, mode, box.size(), ratio, levels, framing),
+                   ratio);
     painter.translate(-box.topLeft());
 }
 } // namespace
@@ -21,7 +22,8 @@ void PaintAvatar(QPainter &painter, const AvatarScene &scene, qreal ratio, Pictu
         painter.drawImage(QPoint(0, 0), scene.backdrop);
     paintBox(painter, scene.excavator, DisplayMode::Fit, QRect(QPoint(0, 0), AvatarScene::Size),
              ratio, levels);
-    paintBox(painter, scene.photo.picture, DisplayMode::Stretch, scene.photo.rect, ratio, levels);
+    paintBox(painter, scene.photo.picture, DisplayMode::Stretch, scene.photo.rect, ratio, levels,
+             scene.photo.framing);
     const AvatarScene::Slogan &slogan = scene.slogan;
     if (!slogan.text.isEmpty() && !slogan.size.isEmpty())
         painter.drawImage(slogan.at, RenderText(slogan.text, slogan.look, slogan.size, ratio));

@@ -65,7 +65,8 @@ AvatarScene DefaultScene(const ScalablePicture &excavator, const ScalablePicture
     AvatarScene scene;
     scene.backdrop = backdrop;
     scene.excavator = excavator;
-    scene.photo = {photo, QRect(InCanvas(DriverPhotoRect.topLeft()), DriverPhotoRect.size())};
+    scene.photo = {photo, QRect(InCanvas(DriverPhotoRect.topLeft()), DriverPhotoRect.size()),
+                   QRect()};
     scene.slogan.text = QString::fromUtf8(DefaultSlogan);
     scene.slogan.at = InCanvas(SloganLabelRect.topLeft());
     scene.slogan.size = SloganLabelRect.size();

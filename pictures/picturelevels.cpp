@@ -64,12 +64,16 @@ void PictureLevels::keep(const ScalablePicture &picture) {
 }
 
 QImage PictureLevels::scaledDown(const ScalablePicture &picture, QSize size) {
-    if (picture.bytes().isEmpty() || picture.decoded().size() == size)
-        return picture.scaledDown(size);
-    const Key key{picture.contentKey(), size, Role::Scaled, picture.decoded().size()};
+    return scaledDown(picture, picture.decoded().rect(), size);
+}
+
+QImage PictureLevels::scaledDown(const ScalablePicture &picture, const QRect &part, QSize size) {
+    if (picture.bytes().isEmpty() || (part == picture.decoded().rect() && part.size() == size))
+        return picture.scaledDown(part, size);
+    const Key key{picture.contentKey(), size, Role::Scaled, picture.decoded().size(), part};
     if (std::optional<ScalablePicture> found = find(key, picture.bytes()))
         return found->decoded();
-    const QImage scaled = picture.scaledDown(size);
+    const QImage scaled = picture.scaledDown(part, size);
     insert(key, picture.bytes(), picture.withDecode(scaled));
     return scaled;
 }

@@ -37,6 +37,8 @@ public:
     // picture.scaledDown(size), kept: an excavator fitted into the canvas line after line is
     // scaled once.
     QImage scaledDown(const ScalablePicture &picture, QSize size);
+    // The same for a part of the decode (its pixels): a framed photo.
+    QImage scaledDown(const ScalablePicture &picture, const QRect &part, QSize size);
 
 private:
     enum class Role { First, Decode, Scaled };
@@ -45,6 +47,7 @@ private:
         QSize size;
         Role role;
         QSize from = {}; // for a scaled copy: the decode it was scaled from
+        QRect part = {}; // and the part of it
         bool operator==(const Key &) const = default;
         friend size_t qHash(const Key &key, size_t seed = 0) {
             return qHashMulti(seed, key.content, key.size.width(), key.size.height(), int(key.role),

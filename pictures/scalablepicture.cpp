@@ -150,3 +150,12 @@ QImage ScalablePicture::scaledDown(QSize size) const {
         return scaledTo(base, size);
     return scaledTo(scaledTo(base, halved(base.size(), across, down)), size);
 }
+
+QImage ScalablePicture::scaledDown(const QRect &part, QSize size) const {
+    if (isNull() || part == d->decoded.rect())
+        return scaledDown(size);
+    const QRect inside = part & d->decoded.rect();
+    if (inside.isEmpty() || size.isEmpty())
+        return {};
+    return ScalablePicture(QByteArray(), d->decoded.copy(inside)).scaledDown(size);
+}

@@ -63,6 +63,8 @@ public:
     // The picture at exactly size (device pixels), scaled from decoded() through the halvings;
     // for a size no larger than decoded(). Nothing is kept.
     QImage scaledDown(QSize size) const;
+    // The same for a part of decoded() (its pixels) alone.
+    QImage scaledDown(const QRect &part, QSize size) const;
 
     // A key of the bytes' content, the same for the same bytes, for caches of their decodes.
     quint64 contentKey() const;

@@ -1,5 +1,6 @@
 #include "render/avatarrenderer.h"
 
+#include "paint/framing.h"
 #include "paint/paintavatar.h"
 #include "paint/scenepictures.h"
 #include "render/avatarwriter.h"
@@ -76,6 +77,9 @@ AvatarRenderer::Scene AvatarRenderer::scene(const AvatarRequest &request) const 
     photo =
         QRect(placeOf(photo.topLeft(), request.x, request.y),
               QSize(sideOf(photo.width(), request.width), sideOf(photo.height(), request.height)));
+    const FrameRequest frame = ReadFrame(request.frame);
+    if (frame.kind == FrameRequest::Kind::Part)
+        scene.photo.framing = KeptFraming(frame.part, scene.photo.picture.naturalSize());
     if (request.slogan)
         scene.slogan.text = *request.slogan;
     scene.slogan.at = placeOf(scene.slogan.at, request.sloganX, request.sloganY);

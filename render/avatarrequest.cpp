@@ -52,6 +52,10 @@ QString fieldProblem(const RequestOption &option, const RequestField &field, con
         if (!ReadsAsNumber(value))
             return QStringLiteral("%1: %2 is not a number").arg(name, Quoted(value));
         break;
+    case FieldKind::Framing:
+        if (ReadFrame(value).kind == FrameRequest::Kind::Unreadable)
+            return QStringLiteral("%1: %2 is not X,Y,W,H, face or whole").arg(name, Quoted(value));
+        break;
     case FieldKind::Text:
         break;
     }
@@ -86,6 +90,26 @@ QString RequestProblem(const AvatarRequest &request, FieldNames names) {
         }
     }
     return {};
+}
+
+FrameRequest ReadFrame(const QString &text) {
+    using Kind = FrameRequest::Kind;
+    const QString word = text.trimmed().toLower();
+    if (word.isEmpty() || word == QLatin1String("whole"))
+        return {Kind::Whole, {}};
+    if (word == QLatin1String("face"))
+        return {Kind::Face, {}};
+    QString commas = text;
+    commas.replace(QChar(0xFF0C), u',');
+    const QStringList numbers = commas.split(u',');
+    if (numbers.size() != 4 || !std::all_of(numbers.cbegin(), numbers.cend(),
+                                            [](const QString &n) { return ReadsAsNumber(n); }))
+        return {Kind::Unreadable, {}};
+    const QRect part(ToInteger(numbers[0]), ToInteger(numbers[1]), ToInteger(numbers[2]),
+                     ToInteger(numbers[3]));
+    if (part.width() < 1 || part.height() < 1)
+        return {Kind::Unreadable, {}};
+    return {Kind::Part, part};
 }
 
 QString PathFrom(const QString &path, const QString &folder) {

@@ -2,6 +2,7 @@
 
 #include "pictures/encoders.h"
 
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -18,7 +19,17 @@ struct AvatarRequest {
     QString x, y;                  // the photo's top left corner in canvas pixels
     std::optional<QString> slogan; // as typed into 驾驶员标语: blanks kept, empty allowed
     QString sloganX, sloganY;      // the slogan's top left corner in canvas pixels
+    QString frame; // the part of the photo shown: "whole", "face", or X,Y,W,H in its pixels
 };
+
+// The framing a request's frame asks for.
+struct FrameRequest {
+    enum class Kind { Whole, Face, Part, Unreadable } kind = Kind::Whole;
+    QRect part; // for Part: in the photo's own pixels
+};
+// The frame text read: empty and "whole" are the whole photo, "face" the face found in it,
+// X,Y,W,H (commas, full-width ones too) a part of at least one pixel a side.
+FrameRequest ReadFrame(const QString &text);
 
 // An output of this name goes to standard output, as PNG (--render only).
 inline const QString StandardOutput = QStringLiteral("-");

@@ -17,6 +17,7 @@ enum class FieldKind {
     Path,      // a file to read
     Number,    // read as the window's boxes read what is typed
     Text,      // taken as it stands, blanks kept, empty allowed
+    Framing,   // "whole", "face" or X,Y,W,H
 };
 
 // Where a field's value lives in the request: a text whose empty value means the default, or the
@@ -97,6 +98,14 @@ inline constexpr RequestOption RequestOptions[] = {
      RequestField{&AvatarRequest::sloganY, "slogan_y", "y"},
      "the slogan's top left corner in canvas pixels",
      "99,160"},
+    {"--photo-frame",
+     "X,Y,W,H|face|whole",
+     FieldKind::Framing,
+     {&AvatarRequest::frame, "frame", nullptr},
+     {},
+     "the part of the photo its box shows: X,Y,W,H in the photo's own pixels, the face found in "
+     "it with head and shoulders, or the whole photo stretched to the box (the default)",
+     "face"},
 };
 
 // The field for a batch column, or none.
