@@ -8,6 +8,8 @@ program="$1"
 shots="${2:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/privatehome.sh"
+private_home "$work"
 step="start"
 xvfb_pid=""
 comp_pid=""
@@ -86,9 +88,6 @@ xcompmgr >/dev/null 2>&1 &
 comp_pid=$!
 
 step="start the program"
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-mkdir -p "$HOME"
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_window "阿岚-铲影坊生成") || fail "no window titled 阿岚-铲影坊生成"
