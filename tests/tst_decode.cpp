@@ -206,8 +206,7 @@ void TestDecode::refusesOtherFormats() {
     QFETCH(QByteArray, format);
     const QByteArray bytes =
         ImageBytes(TwoColours(QSize(32, 32), Qt::red, Qt::blue), format.data());
-    if (bytes.isEmpty())
-        QSKIP("no writer for this format here");
+    QVERIFY2(!bytes.isEmpty(), "no writer for this format here");
     QVERIFY(!QImage::fromData(bytes).isNull()); // Qt itself would read it
     QVERIFY(DecodePicture(bytes).isNull());
     QVERIFY(DecodePicture(QByteArray("not a picture at all")).isNull());
