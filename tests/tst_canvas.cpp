@@ -439,7 +439,8 @@ void TestCanvas::openDialogSettings() {
         [&](QFileDialog *dialog) {
             // The folder is read in the background; never leave the dialog open on a failure.
             const bool loaded =
-                QTest::qWaitFor([&] { return ListedFiles(dialog).size() >= offered.size(); });
+                QTest::qWaitFor([&] { return ListedFiles(dialog).size() >= offered.size(); },
+                                ModalAnswerer::DefaultPatienceMs / 2);
             Q_UNUSED(loaded); // the comparison below tells
             listed = ListedFiles(dialog);
             directory = dialog->directory().absolutePath();
