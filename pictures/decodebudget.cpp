@@ -9,6 +9,7 @@ DecodeBudget::Reservation::Reservation(DecodeBudget &budget, qint64 bytes)
                (budget.used == 0 || budget.used + this->bytes <= budget.total);
     });
     budget.used += this->bytes;
+    place = budget.served++;
     ++budget.serving;
     // The next in line may fit beside this one.
     budget.changed.notify_all();

@@ -23,9 +23,14 @@ public:
         Reservation(const Reservation &) = delete;
         Reservation &operator=(const Reservation &) = delete;
 
+        // Its place in the order the budget served its reservations, from 0, as counted under
+        // the budget's lock: whatever order the threads run in afterwards.
+        quint64 order() const { return place; }
+
     private:
         DecodeBudget &budget;
         qint64 bytes;
+        quint64 place = 0;
     };
 
     qint64 inUse() const;
@@ -40,6 +45,7 @@ private:
     qint64 used = 0;
     quint64 nextTicket = 0; // given to the next reservation asked for
     quint64 serving = 0;    // the ticket whose turn it is
+    quint64 served = 0;     // reservations served so far
 };
 
 // The process-wide budget that DecodePicture reserves from: 1 GiB.

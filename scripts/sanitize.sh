@@ -17,7 +17,5 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp:print_suppressions=0"
-# Left out: the end-to-end run under a real X server (driven by timed key presses, which the
-# sanitizers' slowdown would upset; its program runs in tst_lifecycle here), and the checks of
-# the configure step, which run only CMake.
-ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" -E '^(e2e_xvfb|buildsettings_.*)$'
+# Left out: the checks of the configure step, which run only CMake.
+ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" -E '^buildsettings_.*$'

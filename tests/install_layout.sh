@@ -6,7 +6,10 @@
 set -euo pipefail
 build="$1"
 prefix="$(mktemp -d)"
-trap 'rm -rf "$prefix"' EXIT
+home="$(mktemp -d)"
+trap 'rm -rf "$prefix" "$home"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/support/privatehome.sh"
+private_home "$home"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

@@ -127,7 +127,7 @@ void AcceptBoxes() {
                 box->accept();
             }
         },
-        5000, QCoreApplication::instance());
+        support::ModalAnswerer::DefaultPatienceMs, QCoreApplication::instance());
 }
 
 void FatalAfterCatalogue() {

@@ -9,6 +9,11 @@ version="$2"
 probe="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/support/privatehome.sh"
+private_home "$work"
+# lintian leaves a file of its own in the temporary folder.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 fail() { echo "package: $*" >&2; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||

@@ -108,7 +108,11 @@ void TestAccessible::buttonPress() {
     QSignalSpy clicked(button, &ButtonEx::clicked);
     const QPoint place = window->driverPhoto->pos();
     iface("按钮EX2")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(clicked.count(), 1);
+    // Later, from the event loop: the click may open a modal window, which must not run inside
+    // the assistive tool's call.
+    QCOMPARE(clicked.count(), 0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(clicked.count(), 1);
     QCOMPARE(window->driverPhoto->pos(), place + QPoint(0, 1)); // ResetDriverPosition ran
 }
 
@@ -155,7 +159,9 @@ void TestAccessible::listItems() {
     QVERIFY(!list->child(0)->state().selected);
 
     fourth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(window->canvas->pictureBytes(), ExcavatorImages().element(4).bytes);
+    QVERIFY(window->canvas->pictureBytes() != ExcavatorImages().element(4).bytes); // later
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window->canvas->pictureBytes(), ExcavatorImages().element(4).bytes);
 
     // A reload to fewer items leaves the others invalid, not dangling.
     QAccessibleInterface *twelfth = list->child(11);

@@ -49,10 +49,16 @@ QImage Painted(QWidget *box) {
 
 // Runs the action while the file dialog it opens is answered from inside its own event loop;
 // fails when the action opens no such dialog, or more windows.
-void Answering(std::function<void(QFileDialog *)> answer, const std::function<void()> &action) {
-    const ModalAnswerer answerer({AnswerFileDialog(std::move(answer))});
+void Answering(ModalAnswerer::Step answer, const std::function<void()> &action) {
+    const ModalAnswerer answerer({std::move(answer)});
     action();
     QCOMPARE(answerer.problems(), QStringList());
+}
+
+// The same with an answer that looks into the dialog. A name to open is typed (ConfirmName):
+// QFileDialog::selectFile leaves the name edit as it is while the edit has the focus.
+void Answering(std::function<void(QFileDialog *)> answer, const std::function<void()> &action) {
+    Answering(AnswerFileDialog(std::move(answer)), action);
 }
 
 QStringList ListedFiles(QFileDialog *dialog) {
@@ -151,12 +157,7 @@ void TestCanvas::type(EditboxEx *edit, const QString &text) {
 }
 
 void TestCanvas::choosePhoto(const QString &path) {
-    Answering(
-        [path](QFileDialog *dialog) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-        },
-        [this] { clickChangeDriver(); });
+    Answering(ConfirmName(path), [this] { clickChangeDriver(); });
     VERIFY_AVATAR_SETTLES(*window);
 }
 
@@ -395,13 +396,8 @@ void TestCanvas::largePhotoDecodedOnceAndSharpAtEverySize() {
 void TestCanvas::photoGoneBeforeTheRead() {
     const QString path = folder.filePath(QStringLiteral("gone.png"));
     QVERIFY(WriteFileBytes(path, ImageBytes(TwoColours(QSize(10, 10), Qt::red, Qt::red), "png")));
-    Answering(
-        [path](QFileDialog *dialog) {
-            dialog->selectFile(path);
-            static_cast<QDialog *>(dialog)->accept();
-            QFile::remove(path); // after the dialog, before the handler reads it
-        },
-        [this] { clickChangeDriver(); });
+    // Removed after the dialog, before the handler reads it.
+    Answering(ConfirmName(path, [path] { QFile::remove(path); }), [this] { clickChangeDriver(); });
     VERIFY_AVATAR_SETTLES(*window);
     QVERIFY(window->driverPhoto->picture().isNull());
     QVERIFY(window->driverPreview->picture().isNull());
@@ -447,7 +443,8 @@ void TestCanvas::openDialogSettings() {
         [&](QFileDialog *dialog) {
             // The folder is read in the background; never leave the dialog open on a failure.
             const bool loaded =
-                QTest::qWaitFor([&] { return ListedFiles(dialog).size() >= offered.size(); });
+                QTest::qWaitFor([&] { return ListedFiles(dialog).size() >= offered.size(); },
+                                ModalAnswerer::DefaultPatienceMs / 2);
             Q_UNUSED(loaded); // the comparison below tells
             listed = ListedFiles(dialog);
             directory = dialog->directory().absolutePath();

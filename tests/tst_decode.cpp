@@ -20,9 +20,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -204,8 +206,7 @@ void TestDecode::refusesOtherFormats() {
     QFETCH(QByteArray, format);
     const QByteArray bytes =
         ImageBytes(TwoColours(QSize(32, 32), Qt::red, Qt::blue), format.data());
-    if (bytes.isEmpty())
-        QSKIP("no writer for this format here");
+    QVERIFY2(!bytes.isEmpty(), "no writer for this format here");
     QVERIFY(!QImage::fromData(bytes).isNull()); // Qt itself would read it
     QVERIFY(DecodePicture(bytes).isNull());
     QVERIFY(DecodePicture(QByteArray("not a picture at all")).isNull());
@@ -597,7 +598,18 @@ void TestDecode::decodeWithin() {
 void TestDecode::budgetServesInTurn() {
     using namespace std::chrono_literals;
     DecodeBudget budget(100);
-    // Eight decodes of 40 at once: never more than two hold memory at the same time.
+    const auto reserve = [&budget](qint64 bytes) {
+        return std::async(std::launch::async, [&budget, bytes] {
+            const DecodeBudget::Reservation reservation(budget, bytes);
+            return reservation.order();
+        });
+    };
+    // Eight decodes of 40 at once. Two fit together: the first one served waits for a second to
+    // join it, which only a budget that runs two at once lets happen (the wait's limit only ends
+    // a test that would otherwise hang). A third never fits beside two.
+    std::mutex mutex;
+    std::condition_variable joined;
+    int arrived = 0, alone = 0;
     std::atomic<int> holding{0}, most{0};
     std::vector<std::thread> decodes;
     for (int k = 0; k < 8; ++k)
@@ -606,41 +618,51 @@ void TestDecode::budgetServesInTurn() {
             const int now = ++holding;
             for (int seen = most; seen < now && !most.compare_exchange_weak(seen, now);) {
             }
-            std::this_thread::sleep_for(2ms);
+            {
+                std::unique_lock lock(mutex);
+                ++arrived;
+                joined.notify_all();
+                if (!joined.wait_for(lock, 30s, [&] { return arrived >= 2; }))
+                    ++alone;
+            }
             --holding;
         });
     for (std::thread &decode : decodes)
         decode.join();
-    QVERIFY(most >= 1 && most <= 2);
+    QCOMPARE(alone, 0);
+    QCOMPARE(most.load(), 2);
     QCOMPARE(budget.inUse(), 0);
+    auto first = std::make_unique<DecodeBudget::Reservation>(budget, 40);
+    auto second = std::make_unique<DecodeBudget::Reservation>(budget, 40);
+    std::future<quint64> third = reserve(40);
+    QTRY_COMPARE(budget.waiting(), 1);
+    QCOMPARE(budget.inUse(), 80);
+    first.reset();
+    QCOMPARE(third.get(), second->order() + 1);
+    second.reset();
 
     // Larger than the whole budget: runs alone. Served in turn: a small one that would fit
-    // waits behind a large one that does not.
-    std::atomic<int> served{0};
-    const auto reserve = [&](qint64 bytes) {
-        return std::async(std::launch::async, [&, bytes] {
-            const DecodeBudget::Reservation reservation(budget, bytes);
-            return ++served;
-        });
-    };
+    // waits behind a large one that does not. The order is the budget's own, counted as it
+    // serves, not the order in which the served threads run on.
     auto large = std::make_unique<DecodeBudget::Reservation>(budget, 150);
     QCOMPARE(budget.inUse(), 150);
-    std::future<int> second = reserve(60);
+    std::future<quint64> next = reserve(60);
     QTRY_COMPARE(budget.waiting(), 1);
-    QCOMPARE(second.wait_for(100ms), std::future_status::timeout);
+    QCOMPARE(budget.inUse(), 150);
+    const quint64 largeOrder = large->order();
     large.reset();
-    QCOMPARE(second.get(), 1);
+    QCOMPARE(next.get(), largeOrder + 1);
     auto held = std::make_unique<DecodeBudget::Reservation>(budget, 60);
-    std::future<int> big = reserve(60);
+    const quint64 heldOrder = held->order();
+    std::future<quint64> big = reserve(60);
     // Asked for before the small one is even started, however slowly its thread comes to it.
     QTRY_COMPARE(budget.waiting(), 1);
-    QCOMPARE(big.wait_for(100ms), std::future_status::timeout);
-    std::future<int> small = reserve(10); // would fit beside the 60 held, but comes later
+    std::future<quint64> small = reserve(10); // would fit beside the 60 held, but comes later
     QTRY_COMPARE(budget.waiting(), 2);
-    QCOMPARE(small.wait_for(100ms), std::future_status::timeout);
+    QCOMPARE(budget.inUse(), 60);
     held.reset();
-    QCOMPARE(big.get(), 2);
-    QCOMPARE(small.get(), 3);
+    QCOMPARE(big.get(), heldOrder + 1);
+    QCOMPARE(small.get(), heldOrder + 2);
     QCOMPARE(budget.inUse(), 0);
 }
 

@@ -337,7 +337,9 @@ void TestMainWindow::enterAndF1DoNothing() {
     const int windows = QApplication::topLevelWidgets().size();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F1})
         QTest::keyClick(edit, key);
-    QTest::qWait(10);
+    // What a key would leave for later (a close, a deletion, a window) is done here.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window && window->isVisible());
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->text(), QStringLiteral("66"));

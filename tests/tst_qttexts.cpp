@@ -43,8 +43,7 @@ void TestQtTexts::messageBoxButtons_data() {
 }
 
 void TestQtTexts::messageBoxButtons() {
-    if (!installed())
-        QSKIP("qtbase_zh_CN.qm is not installed");
+    QVERIFY2(installed(), "qtbase_zh_CN.qm is not installed (qt6-translations-l10n)");
     QFETCH(int, button);
     QFETCH(QString, text);
     QMessageBox box(QMessageBox::NoIcon, "信息：", "已保存", QMessageBox::StandardButton(button));
@@ -63,8 +62,7 @@ void TestQtTexts::fileDialogLabels_data() {
 }
 
 void TestQtTexts::fileDialogLabels() {
-    if (!installed())
-        QSKIP("qtbase_zh_CN.qm is not installed");
+    QVERIFY2(installed(), "qtbase_zh_CN.qm is not installed (qt6-translations-l10n)");
     QFETCH(QString, label);
     QFETCH(QString, text);
     QFileDialog dialog;
@@ -77,8 +75,7 @@ void TestQtTexts::fileDialogLabels() {
 
 // The reason a failed save gives, in the program's language where Qt has the text.
 void TestQtTexts::saveFailureReason() {
-    if (!installed())
-        QSKIP("qtbase_zh_CN.qm is not installed");
+    QVERIFY2(installed(), "qtbase_zh_CN.qm is not installed (qt6-translations-l10n)");
     QTemporaryDir folder;
     const QString path = folder.filePath("avatar.png");
     QVERIFY(WriteFileBytes(path, "old"));

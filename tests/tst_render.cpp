@@ -97,6 +97,8 @@ private slots:
     void batchIsItsLinesInTurn();
     void mayBeOneFile_data();
     void mayBeOneFile();
+    void writesIntoOneFileInTurn_data();
+    void writesIntoOneFileInTurn();
     void excavatorBeyondTheDefaultCount();
     void exitCodes_data();
     void exitCodes();
@@ -433,6 +435,57 @@ void TestRender::mayBeOneFile() {
     }
     QCOMPARE(MayBeOneFile(here.filePath(a), here.filePath(b)), may);
     QCOMPARE(MayBeOneFile(here.filePath(b), here.filePath(a)), may);
+}
+
+// Two lines that may write one file, with nothing read between them: the later write waits
+// until the earlier one is written and handed back, so the file ends as the later line made it.
+// Writes into other files go on side by side.
+void TestRender::writesIntoOneFileInTurn_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("mayBeOne");
+    QTest::newRow("one path") << "out/a.png"
+                              << "out/a.png" << true;
+    QTest::newRow("letter case") << "out/b.png"
+                                 << "out/B.PNG" << true;
+    QTest::newRow("through a link") << "out/c.png"
+                                    << "to-c.png" << true;
+    QTest::newRow("other files") << "out/d.png"
+                                 << "out/e.png" << false;
+}
+
+void TestRender::writesIntoOneFileInTurn() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, mayBeOne);
+    const QDir here(folder.filePath(QStringLiteral("writes")));
+    if (!here.exists()) {
+        QVERIFY(here.mkpath(QStringLiteral("out")));
+        QVERIFY(QFile::link(here.filePath("out/c.png"), here.filePath("to-c.png")));
+    }
+    const QImage earlier = TwoColours(QSize(260, 260), Qt::red, Qt::green);
+    const QImage later = TwoColours(QSize(260, 260), Qt::blue, Qt::yellow);
+    QStringList handedBack;
+    {
+        AvatarWriter writer;
+        const auto writing = [](const QImage &canvas, const QString &out) {
+            return [canvas, out] { return WriteAvatar(canvas, PictureFormat::Png, out); };
+        };
+        writer.write(here.filePath(first), writing(earlier, here.filePath(first)),
+                     [&](const QString &problem) { handedBack << "earlier" + problem; });
+        writer.write(here.filePath(second), writing(later, here.filePath(second)),
+                     [&](const QString &problem) { handedBack << "later" + problem; });
+        QCOMPARE(handedBack, mayBeOne ? QStringList{"earlier"} : QStringList());
+    }
+    QCOMPARE(handedBack, QStringList({"earlier", "later"}));
+    const QImage expected = later.convertToFormat(QImage::Format_RGB32);
+    VERIFY_IMAGES_MATCH(Decoded(here.filePath(second)), expected, tolerance::Identical);
+    if (QFileInfo(here.filePath(first)).canonicalFilePath() ==
+        QFileInfo(here.filePath(second)).canonicalFilePath())
+        VERIFY_IMAGES_MATCH(Decoded(here.filePath(first)), expected, tolerance::Identical);
+    else
+        VERIFY_IMAGES_MATCH(Decoded(here.filePath(first)),
+                            earlier.convertToFormat(QImage::Format_RGB32), tolerance::Identical);
 }
 
 void TestRender::excavatorBeyondTheDefaultCount() {

@@ -277,15 +277,25 @@ void TestRuntime::parallelWorkRunsEachIndexOnce() {
         QCOMPARE(count.load(), 1);
 }
 
-// An exception may not end the program from a worker thread: it reaches the caller.
+// An exception may not end the program from a worker thread: it reaches the caller, and stops
+// the calls not yet begun. Every helper throws at its first call; the caller's first call waits
+// until they are all done (the limit only ends a test that would otherwise hang), after which
+// the caller must begin no other. A pool of its own has helpers on one core too.
 void TestRuntime::parallelFailureReachesTheCaller() {
-    std::atomic<int> done{0};
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunInParallel(200, [&](int i) {
-                                 if (i == 7)
-                                     throw std::runtime_error("failed");
-                                 ++done;
-                             }));
-    QVERIFY(done < 200);
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    QThread *caller = QThread::currentThread();
+    int onTheCaller = 0;
+    bool helpersDone = false;
+    const auto failOnTheHelpers = [&](int) {
+        if (QThread::currentThread() != caller)
+            throw std::runtime_error("failed on a helper");
+        if (++onTheCaller == 1)
+            helpersDone = pool.waitForDone(60000);
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunInParallel(200, failOnTheHelpers, pool));
+    QVERIFY(helpersDone);
+    QCOMPARE(onTheCaller, 1);
 }
 
 namespace {
@@ -346,7 +356,7 @@ void TestRuntime::pendingValue() {
     Pending<int> value =
         situation == "no threads" ? Pending<int>(work, poolWithoutThreads()) : Pending<int>(work);
     if (!byTheTaker || situation == "out of memory")
-        QVERIFY(workerRan.tryAcquire(1, 10000));
+        QVERIFY(workerRan.tryAcquire(1, 60000));
     QCOMPARE(value.take(), 42);
     QCOMPARE(ranOn.load() == taker, byTheTaker);
     QCOMPARE(runs.load(), situation == "out of memory" ? 2 : 1);
@@ -365,7 +375,7 @@ void TestRuntime::pendingWorkNobodyTakesIsSkipped() {
         Pending<int> dropped([&] { return ++runs; }, pool);
     }
     release.release();
-    QVERIFY(pool.waitForDone(10000));
+    QVERIFY(pool.waitForDone(60000));
     QCOMPARE(runs.load(), 0);
 }
 

@@ -325,8 +325,7 @@ void SkinFrameTest::mainSurface() {
         QVERIFY2(drawn.pixel(p) == qRgb(255, 255, 255), qPrintable(QString::number(p.x())));
 
     QImage background = DecodePicture(ReadFileBytes(QStringLiteral(":/skins/main_background.jpg")));
-    if (background.isNull())
-        QSKIP("the background artwork is missing");
+    QVERIFY2(!background.isNull(), "the background artwork is missing");
     background = background.scaled(700, 345, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_ARGB32);
     // The picture fills (1, 1) to (700, 345); the faint white line lies on its outermost pixels.
@@ -358,8 +357,7 @@ void SkinFrameTest::mainFrameLines() {
     const QImage background =
         DecodePicture(ReadFileBytes(MainBackgroundPath), MainBackgroundPixels(ratio))
             .convertToFormat(QImage::Format_ARGB32);
-    if (background.isNull())
-        QSKIP("the background artwork is missing");
+    QVERIFY2(!background.isNull(), "the background artwork is missing");
     auto faint = [](QRgb under) {
         auto mix = [](int c) { return c + (255 - c) * 140 / 255; };
         return qRgb(mix(qRed(under)), mix(qGreen(under)), mix(qBlue(under)));
@@ -454,8 +452,7 @@ void SkinFrameTest::controlButtonsAtTopRight() {
     QCOMPARE(main.skin->controlButtons().count(), 0);
     const QImage bare = grabSkin(*main.skin);
     const QRect drawn = changedPixels(shown, bare);
-    if (drawn.isEmpty())
-        QSKIP("the control button artwork is missing");
+    QVERIFY2(!drawn.isEmpty(), "the control button artwork is missing");
     QVERIFY2(QRect(648, 0, 54, 22).contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                    .arg(drawn.x())
                                                                    .arg(drawn.y())
@@ -512,11 +509,10 @@ void SkinFrameTest::fadeInWindow() {
     QTRY_VERIFY(!main->skin->fadeRunning());
     QCOMPARE(main->skin->controlButtons().fadeLevel(1), 255);
     const QImage hot = grabSkin(*main->skin).copy(close);
-    if (!hot.isNull() && hot != before) {
-        // The hot close button sits on an opaque red plate.
-        const QRgb plate = hot.pixel(2, 2);
-        QVERIFY2(qRed(plate) > 180 && qGreen(plate) < 90, "red plate");
-    }
+    QVERIFY(!hot.isNull() && hot != before);
+    // The hot close button sits on an opaque red plate.
+    const QRgb plate = hot.pixel(2, 2);
+    QVERIFY2(qRed(plate) > 180 && qGreen(plate) < 90, "red plate");
     QTest::mouseMove(main->windowHandle(), QPoint(300, 200));
     QCOMPARE(main->skin->controlButtons().state(1), int(ControlButtonStrip::Normal));
 }
@@ -670,8 +666,6 @@ void SkinFrameTest::aboutWindowLayered() {
     const QImage drawn = about->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint bar(160, 20);    // the frame's top bar
     const QPoint inside(10, 100); // inside the frame's outline, no unit there
-    if (qAlpha(drawn.pixel(bar)) == 0)
-        QSKIP("the frame artwork is missing");
     QCOMPARE(qAlpha(drawn.pixel(bar)), 255);
     QCOMPARE(qAlpha(drawn.pixel(inside)), 0);
     // What the skin and the units leave transparent is cut from the window's shape, so presses
@@ -878,7 +872,11 @@ void runScenario() {
         say("main window closed");
         if (!about)
             return;
-        QTimer::singleShot(50, [about] {
+        // All that closing the main window left for later (a deletion, an end of the program)
+        // is done before the about window is looked at again.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTimer::singleShot(0, [about] {
             if (!about)
                 return say("about window gone");
             say("still running");

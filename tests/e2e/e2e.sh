@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end check as a person would do it: the built program under a real X server, driven
-# through the screen with xdotool only. Keeps its screenshots and names the failing step.
+# through the screen with xdotool only. Keeps its screenshots and names the failing step. It
+# never waits a fixed time: each step waits for what it looks for (a window, the keyboard focus,
+# pixels on the screen), for at most $patience seconds, so a loaded machine only makes it slower.
 # Usage: e2e.sh PROGRAM [SHOT_DIR]
 set -uo pipefail
 
@@ -8,6 +10,8 @@ program="$1"
 shots="${2:-$(mktemp -d)}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/privatehome.sh"
+private_home "$work"
 step="start"
 xvfb_pid=""
 comp_pid=""
@@ -33,35 +37,53 @@ shot() { import -display "$DISPLAY" -window root "$shots/$1.png" 2>/dev/null; }
 crop() { # crop NAME X Y W H: a region of the screen as a PNG
   import -display "$DISPLAY" -window root -crop "${4}x${5}+${2}+${3}" +repage "$work/$1.png" 2>/dev/null
 }
-wait_window() { # wait_window NAME: id of the visible window with that exact title
-  local id=""
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+patience=60
+eventually() { # eventually COMMAND...: true once the command succeeds, tried until patience ends
+  local end=$((SECONDS + patience))
+  until "$@"; do
+    ((SECONDS < end)) || return 1
     sleep 0.1
   done
-  return 1
 }
-wait_gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+wait_window() { eventually visible "$1" >/dev/null && visible "$1"; } # its id
+wait_gone() { eventually gone "$1"; }
+focused() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
+wait_focus() { eventually focused "$1"; } # keys typed now go to the window of that title
+close_box() { # close_box WHAT: Enter on the message box closes it; the main window has the keys
+  wait_focus "信息：" || fail "the $1 box has not the focus"
+  xdotool key Return
+  wait_gone "信息：" || fail "Enter did not close the $1 box"
+  wait_focus "阿岚-铲影坊生成" || fail "the keyboard focus did not come back to the main window"
 }
 window_width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
 window_origin() { # sets wx wy for a window id
   eval "$(xdotool getwindowgeometry --shell "$1")"
   wx=$X; wy=$Y; ww=$WIDTH; wh=$HEIGHT
 }
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 differing() { # differing A B: how many pixels of two pictures differ beyond a level or two
   compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
+exact() { # exact A B: how many pixels of two pictures differ at all
+  compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+# crop_then NAME X Y W H TEST: crops the region as NAME; true when TEST (a command, run after the
+# crop) is. For eventually: the region as it is once the test holds.
+crop_then() { crop "$1" "$2" "$3" "$4" "$5" && "${@:6}"; }
+more_than() { [ "$(${1} "$2" "$3" | cut -d. -f1)" -gt "$4" ] 2>/dev/null; } # more_than HOW A B N
+at_most() { [ "$(${1} "$2" "$3" | cut -d. -f1)" -le "$4" ] 2>/dev/null; }   # at_most HOW A B N
+colours_over() { [ "$(identify -format '%k' "$work/$1.png" 2>/dev/null)" -gt "$2" ] 2>/dev/null; }
+canvas_at() { echo $((wx + 16)) $((wy + 40)) 260 260; } # the canvas of the main window
+# steady NAME X Y W H: the region, cropped again, is still NAME: a drawing is not half done.
+steady() { crop "$1-again" "$2" "$3" "$4" "$5" && at_most exact "$work/$1.png" "$work/$1-again.png" 0; }
+# painted ID NAME: the window's canvas is drawn on the screen (a picture of many colours).
+painted() { window_origin "$1" && crop_then "$2" $(canvas_at) colours_over "$2" 100; }
 save_as() { # save_as NAME: 按钮EX4 pressed and NAME typed into the save dialog
   window_origin "$main"
   click_at $((wx + 406 + 68)) $((wy + 304 + 17))
-  sleep 1
+  wait_focus "另存为" || fail "no save dialog"
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 20 "$1"
   xdotool key Return
@@ -77,8 +99,7 @@ screen_h=900
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
+eventually test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM
 # A desktop composites translucent windows; without it X shows their raw pixels.
@@ -86,13 +107,10 @@ xcompmgr >/dev/null 2>&1 &
 comp_pid=$!
 
 step="start the program"
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-mkdir -p "$HOME"
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_window "阿岚-铲影坊生成") || fail "no window titled 阿岚-铲影坊生成"
-sleep 1
+eventually painted "$main" before || fail "the canvas is not drawn"
 shot "01-main-window"
 import -display "$DISPLAY" -window "$main" "$shots/main-window.png" 2>/dev/null
 
@@ -103,19 +121,21 @@ window_origin "$main"
   fail "at $wx,$wy, expected $(((screen_w - 702) / 2)),$(((screen_h - 347) / 2))"
 
 step="width typed into 编辑框EX1 changes the photo"
-crop before $((wx + 16)) $((wy + 40)) 260 260
 click_at $((wx + 417 + 28)) $((wy + 60 + 8))
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 50 "120"
-sleep 0.5
-crop after $((wx + 16)) $((wy + 40)) 260 260
-changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 | cut -d' ' -f1)
+# Typed one key at a time: the photo is 120 wide once the canvas equals the one --render draws.
+"$program" --render "$work/width-120.png" --photo-size 120,65 2>>"$work/program.log" ||
+  fail "--render failed: $(cat "$work/program.log")"
+eventually crop_then after $(canvas_at) at_most exact "$work/width-120.png" "$work/after.png" 0 ||
+  fail "the canvas is not the photo 120 wide ($(exact "$work/width-120.png" "$work/after.png") pixels differ)"
 shot "02-width-120"
+changed=$(exact "$work/before.png" "$work/after.png")
 [ "${changed%.*}" -gt 500 ] 2>/dev/null || fail "the canvas did not change ($changed pixels)"
 
 step="按钮EX4 saves name.png through the real dialog"
 click_at $((wx + 406 + 68)) $((wy + 304 + 17))
-sleep 1
+wait_focus "另存为" || fail "no save dialog"
 shot "03-save-dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$work/name"
@@ -123,17 +143,15 @@ xdotool key Return
 box=$(wait_window "信息：") || fail "no success box"
 shot "04-success-box"
 success_w=$(window_width "$box")
-xdotool key Return
-wait_gone "信息：" || fail "Enter did not close the success box"
-sleep 0.5
-crop canvas $((wx + 16)) $((wy + 40)) 260 260
+close_box success
 
 step="the file is a 260 x 260 PNG matching the canvas"
 [ -f "$work/name.png" ] || fail "no $work/name.png"
 format=$(identify -format '%m %w %h' "$work/name.png" 2>/dev/null)
 [ "$format" = "PNG 260 260" ] || fail "file is '$format'"
-diff=$(compare -metric AE "$work/name.png" "$work/canvas.png" null: 2>&1 | cut -d' ' -f1)
-[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ from the canvas on screen"
+# Where the box was, the canvas is drawn again.
+eventually crop_then canvas $(canvas_at) at_most exact "$work/name.png" "$work/canvas.png" 0 ||
+  fail "$(exact "$work/name.png" "$work/canvas.png") pixels differ from the canvas on screen"
 
 step="the folder of the save is remembered for the next run"
 settings="$XDG_CONFIG_HOME/chanyingfang/chanyingfang.conf"
@@ -143,9 +161,12 @@ grep -qx "avatarFolder=$work" "$settings" 2>/dev/null ||
 step="Ctrl+C copies the avatar the PNG export wrote"
 # The focus is back in 编辑框EX1, with nothing selected.
 xdotool key --clearmodifiers ctrl+c
-sleep 0.3
-timeout 5 xclip -selection clipboard -t TARGETS -o >"$work/targets" 2>/dev/null
-grep -qx "image/png" "$work/targets" || fail "the clipboard offers no image/png: $(tr '\n' ' ' <"$work/targets")"
+offers_png() {
+  timeout 5 xclip -selection clipboard -t TARGETS -o >"$work/targets" 2>/dev/null
+  grep -qx "image/png" "$work/targets"
+}
+eventually offers_png ||
+  fail "the clipboard offers no image/png: $(tr '\n' ' ' <"$work/targets")"
 timeout 5 xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null
 format=$(identify -format '%m %w %h' "$work/copied.png" 2>/dev/null)
 [ "$format" = "PNG 260 260" ] || fail "the clipboard holds '$format'"
@@ -161,15 +182,15 @@ crop preview-before "$preview_x" "$preview_y" 65 65
 # xclip serves the clipboard until another program takes it.
 xclip -quiet -selection clipboard -t image/png -i "$work/green.png" >/dev/null 2>&1 &
 xclip_pid=$!
-sleep 0.3
+# Pasted once xclip holds the clipboard; the preview is the picture once it is drawn.
+eventually offers_png || fail "xclip does not hold the clipboard"
 xdotool key --clearmodifiers ctrl+v
-sleep 0.5
+eventually crop_then preview-after "$preview_x" "$preview_y" 65 65 \
+  at_most differing "$work/preview-after.png" "$work/green-preview.png" 0 ||
+  fail "the preview is not the pasted picture ($(differing "$work/preview-after.png" "$work/green-preview.png") pixels differ)"
 shot "05-pasted-photo"
-crop preview-after "$preview_x" "$preview_y" 65 65
 changed=$(differing "$work/preview-before.png" "$work/preview-after.png")
 [ "${changed%.*}" -gt 2000 ] 2>/dev/null || fail "the preview did not change ($changed pixels)"
-off=$(differing "$work/preview-after.png" "$work/green-preview.png")
-[ "${off%.*}" -le 0 ] 2>/dev/null || fail "the preview is not the pasted picture ($off pixels differ)"
 kill "$xclip_pid" 2>/dev/null
 wait "$xclip_pid" 2>/dev/null
 xclip_pid=""
@@ -180,17 +201,23 @@ menu_x=$((wx + 16 + 60)) menu_y=$((wy + 40 + 200))
 crop canvas-before $((wx + 16)) $((wy + 40)) 260 260
 crop beside-before $((menu_x + 4)) $((menu_y + 4)) 120 100
 xdotool mousemove --sync "$menu_x" "$menu_y" click 3
-sleep 0.5
+# The menu is up once the region beside the pointer changes and then holds still.
+menu_shown() {
+  more_than differing "$work/beside-before.png" "$work/beside-after.png" 3000 &&
+    crop beside-again $((menu_x + 4)) $((menu_y + 4)) 120 100 &&
+    at_most differing "$work/beside-after.png" "$work/beside-again.png" 0
+}
+eventually crop_then beside-after $((menu_x + 4)) $((menu_y + 4)) 120 100 menu_shown ||
+  fail "no menu beside the pointer ($(differing "$work/beside-before.png" "$work/beside-after.png") pixels changed)"
 shot "06-canvas-menu"
 crop context-menu $((menu_x - 8)) $((menu_y - 8)) 260 190
 cp "$work/context-menu.png" "$shots/context-menu.png"
-crop beside-after $((menu_x + 4)) $((menu_y + 4)) 120 100
-changed=$(differing "$work/beside-before.png" "$work/beside-after.png")
-[ "${changed%.*}" -gt 3000 ] 2>/dev/null || fail "no menu beside the pointer ($changed pixels changed)"
 xdotool key Escape
-sleep 0.5
+eventually crop_then beside-closed $((menu_x + 4)) $((menu_y + 4)) 120 100 \
+  at_most differing "$work/beside-before.png" "$work/beside-closed.png" 0 ||
+  fail "Esc did not close the menu"
 kill -0 "$app_pid" 2>/dev/null || fail "Esc in the menu ended the program"
-crop canvas-after $((wx + 16)) $((wy + 40)) 260 260
+crop canvas-after $(canvas_at)
 changed=$(differing "$work/canvas-before.png" "$work/canvas-after.png")
 [ "${changed%.*}" -le 0 ] 2>/dev/null || fail "the right-click changed the canvas ($changed pixels)"
 
@@ -200,22 +227,22 @@ step="a save into a folder that cannot take the file says so and writes nothing"
 listed=$(ls -A "$work")
 save_as "$work/blocker/name"
 box=$(wait_window "信息：") || fail "no box after the failed save"
-sleep 0.3
 shot "07-failed-save-box"
 # The success box says less than one that names the file and the reason.
 failure_w=$(window_width "$box")
 [ "$failure_w" -gt "$success_w" ] || fail "the box is $failure_w wide, as the success box is"
-xdotool key Return
-wait_gone "信息：" || fail "Enter did not close the failure box"
+close_box failure
 [ "$(ls -A "$work")" = "$listed" ] || fail "the failed save left a file: $(ls -A "$work" | tr '\n' ' ')"
 [ -s "$work/blocker" ] && fail "the blocking file was written"
 
 step="按钮EX8 opens the about window, its 按钮EX3 closes it"
 click_at $((wx + 13 + 56)) $((wy + 304 + 17))
 about=$(wait_window "阿岚") || fail "no about window"
-sleep 0.5
-shot "08-about-window"
 window_origin "$about"
+# Drawn once its logo (图片框EX1) shows on the screen.
+eventually crop_then logo $((wx + 118)) $((wy + 37)) 80 88 colours_over logo 100 ||
+  fail "the about window is not drawn"
+shot "08-about-window"
 [ "$wx" = $(((screen_w - 326) / 2)) ] && [ "$wy" = $(((screen_h - 302) / 2)) ] ||
   fail "about window at $wx,$wy, expected $(((screen_w - 326) / 2)),$(((screen_h - 302) / 2))"
 # Where it opens, over the main window, as the user sees it: the README's picture of it.
@@ -232,16 +259,18 @@ comp_pid=""
 window_origin "$main"
 click_at $((wx + 13 + 56)) $((wy + 304 + 17))
 about=$(wait_window "阿岚") || fail "no about window"
-sleep 0.5
 window_origin "$about"
+eventually crop_then logo $((wx + 118)) $((wy + 37)) 80 88 colours_over logo 100 ||
+  fail "the about window is not drawn"
 # The pointer on 按钮EX7's arrows; its hot plate, white at 60 %, covers the whole button. Here
 # the X server shows the raw pixels: blended over white they are white, left translucent grey.
+# The plate fades in: the corner ends white.
 xdotool mousemove --sync $((wx + 83 + 61)) $((wy + 196 + 9))
-sleep 0.5
+plate_level() { convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null; }
+white_plate() { [ "$(plate_level)" -ge 245 ] 2>/dev/null; }
+eventually crop_then plate $((wx + 83 + 3)) $((wy + 196 + 3)) 1 1 white_plate ||
+  fail "the plate's corner shows level $(plate_level), not white"
 shot "09-about-without-compositor"
-crop plate $((wx + 83 + 3)) $((wy + 196 + 3)) 1 1
-plate=$(convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
-[ "${plate:-0}" -ge 245 ] 2>/dev/null || fail "the plate's corner shows level $plate, not white"
 click_at $((wx + 269 + 16)) $((wy + 24 + 12))
 wait_gone "阿岚" || fail "the about window stayed open"
 
@@ -249,74 +278,74 @@ step="by the keyboard alone: tick 调整驾驶员位置, Tab to 换人, Space, a
 convert -size 40x80 xc:'#d02020' "$work/portrait.png"
 window_origin "$main"
 xdotool windowfocus --sync "$main"
-sleep 0.5
-crop canvas-before-photo $((wx + 16)) $((wy + 40)) 260 260
+wait_focus "阿岚-铲影坊生成" || fail "the main window has not the focus"
+crop canvas-before-photo $(canvas_at)
 # From the width box, where the focus is: the height, slogan and count boxes, then the check box.
 xdotool key --delay 100 Tab Tab Tab Tab space
 crop cue-off $((wx + 619)) $((wy + 98)) 50 24
 xdotool key --delay 100 Tab Tab Tab Tab
-sleep 0.3
-crop cue-on $((wx + 619)) $((wy + 98)) 50 24
+eventually crop_then cue-on $((wx + 619)) $((wy + 98)) 50 24 \
+  more_than exact "$work/cue-off.png" "$work/cue-on.png" 20 ||
+  fail "换人 shows no focus cue ($(exact "$work/cue-off.png" "$work/cue-on.png") pixels changed)"
 shot "10-keyboard-focus-on-换人"
-cue=$(compare -metric AE "$work/cue-off.png" "$work/cue-on.png" null: 2>&1 | cut -d' ' -f1)
-[ "${cue%.*}" -gt 20 ] 2>/dev/null || fail "换人 shows no focus cue ($cue pixels changed)"
 xdotool key space
-sleep 1
+wait_focus "打开" || fail "Space on 换人 opened no open dialog"
 shot "11-open-dialog-by-keyboard"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$work/portrait.png"
 xdotool key Return
-sleep 1
-crop canvas-photo $((wx + 16)) $((wy + 40)) 260 260
-changed=$(compare -metric AE "$work/canvas-before-photo.png" "$work/canvas-photo.png" null: 2>&1 | cut -d' ' -f1)
-[ "${changed%.*}" -gt 500 ] 2>/dev/null || fail "the new photo is not on the canvas ($changed pixels)"
+wait_focus "阿岚-铲影坊生成" || fail "the open dialog stayed open"
+photo_shown() {
+  more_than exact "$work/canvas-before-photo.png" "$work/canvas-photo.png" 500 &&
+    steady canvas-photo $(canvas_at)
+}
+eventually crop_then canvas-photo $(canvas_at) photo_shown ||
+  fail "the new photo is not on the canvas ($(exact "$work/canvas-before-photo.png" "$work/canvas-photo.png") pixels)"
 
 step="arrows place the photo while the canvas has the focus"
 xdotool key Tab
-sleep 0.3
+ring_colour() { convert "$work/ring.png" -format '%[fx:int(255*b)] %[fx:int(255*r)]' info: 2>/dev/null; }
+ring_shown() { [ "$(ring_colour)" = "229 86" ]; }
+eventually crop_then ring $((wx + 15)) $((wy + 150)) 1 1 ring_shown ||
+  fail "no focus ring beside the canvas (blue, red: $(ring_colour))"
 shot "12-keyboard-focus-on-canvas"
-crop ring $((wx + 15)) $((wy + 150)) 1 1
-ring=$(convert "$work/ring.png" -format '%[fx:int(255*b)] %[fx:int(255*r)]' info: 2>/dev/null)
-[ "$ring" = "229 86" ] || fail "no focus ring beside the canvas (blue, red: $ring)"
 xdotool key --delay 80 Right Right Right Right Right shift+Down
-sleep 0.5
-crop canvas-placed $((wx + 16)) $((wy + 40)) 260 260
+# Moved by the first arrow already; where the last one leaves it shows in the save below, which
+# the program reads after every key before it.
+eventually crop_then canvas-moved $(canvas_at) \
+  more_than exact "$work/canvas-photo.png" "$work/canvas-moved.png" 100 ||
+  fail "the arrows did not move the photo ($(exact "$work/canvas-photo.png" "$work/canvas-moved.png") pixels)"
 shot "13-photo-placed-by-arrows"
-moved=$(compare -metric AE "$work/canvas-photo.png" "$work/canvas-placed.png" null: 2>&1 | cut -d' ' -f1)
-[ "${moved%.*}" -gt 100 ] 2>/dev/null || fail "the arrows did not move the photo ($moved pixels)"
 
 step="Tab to 生成为Png格式图片, Space, a name, Enter saves it"
 # From the canvas: 刷新挖掘机, the list, 关于, 访问, Gif, then Png.
 xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
-sleep 0.3
 shot "14-keyboard-focus-on-Png"
 xdotool key space
-sleep 1
+wait_focus "另存为" || fail "Space on 生成为Png格式图片 opened no save dialog"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$work/keys"
 xdotool key Return
 wait_window "信息：" >/dev/null || fail "no success box"
-xdotool key Return
-wait_gone "信息：" || fail "Enter did not close the success box"
-sleep 0.5
+close_box success
 format=$(identify -format '%m %w %h' "$work/keys.png" 2>/dev/null)
 [ "$format" = "PNG 260 260" ] || fail "keys.png is '$format'"
-diff=$(compare -metric AE "$work/keys.png" "$work/canvas-placed.png" null: 2>&1 | cut -d' ' -f1)
-[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels of keys.png differ from the canvas"
+eventually crop_then canvas-placed $(canvas_at) at_most exact "$work/keys.png" "$work/canvas-placed.png" 0 ||
+  fail "$(exact "$work/keys.png" "$work/canvas-placed.png") pixels of keys.png differ from the canvas"
+moved=$(exact "$work/canvas-photo.png" "$work/canvas-placed.png")
+[ "${moved%.*}" -gt 100 ] 2>/dev/null || fail "the arrows did not move the photo ($moved pixels)"
 
 step="Ctrl+Z takes the arrow run back in one step"
 xdotool key ctrl+z
-sleep 0.5
-crop canvas-undone $((wx + 16)) $((wy + 40)) 260 260
-diff=$(compare -metric AE "$work/canvas-photo.png" "$work/canvas-undone.png" null: 2>&1 | cut -d' ' -f1)
-[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ from the canvas before the arrows"
+eventually crop_then canvas-undone $(canvas_at) at_most exact "$work/canvas-photo.png" "$work/canvas-undone.png" 0 ||
+  fail "$(exact "$work/canvas-photo.png" "$work/canvas-undone.png") pixels differ from the canvas before the arrows"
 
 step="Esc ends the program with exit code 0"
 window_origin "$main"
 click_at $((wx + 350)) $((wy + 20))
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "still running after Esc"
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+eventually ended || fail "still running after Esc"
 wait "$app_pid"
 code=$?
 app_pid=""
@@ -327,23 +356,24 @@ convert -size 120x90 xc:'#00c000' "$work/green.png" || fail "no photo to open"
 "$program" "$work/green.png" >"$work/open-with.log" 2>&1 &
 app_pid=$!
 main=$(wait_window "阿岚-铲影坊生成") || fail "no window titled 阿岚-铲影坊生成"
-sleep 1
-shot "07-open-with"
 window_origin "$main"
-crop preview $((wx + 284)) $((wy + 58)) 65 65
-green=$(convert "$work/preview.png" -format '%[fx:int(255*g)] %[fx:int(255*max(r,b))]' info:)
-read -r g rb <<<"$green"
-[ "${g:-0}" -ge 180 ] && [ "${rb:-255}" -le 40 ] || fail "the preview is not the photo ($green)"
+green() { convert "$work/preview.png" -format '%[fx:int(255*g)] %[fx:int(255*max(r,b))]' info:; }
+green_preview() {
+  local g rb
+  read -r g rb <<<"$(green)"
+  [ "${g:-0}" -ge 180 ] && [ "${rb:-255}" -le 40 ]
+}
+eventually crop_then preview $((wx + 284)) $((wy + 58)) 65 65 green_preview ||
+  fail "the preview is not the photo ($(green))"
+shot "07-open-with"
 # The window on this X server and the renderer on its offscreen platform draw the same avatar.
-crop canvas $((wx + 16)) $((wy + 40)) 260 260
 "$program" --render "$work/rendered.png" --photo "$work/green.png" 2>>"$work/open-with.log" ||
   fail "--render failed: $(cat "$work/open-with.log")"
-diff=$(compare -metric AE "$work/rendered.png" "$work/canvas.png" null: 2>&1 | cut -d' ' -f1)
-[ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels differ between the canvas and --render"
+eventually crop_then canvas $(canvas_at) at_most exact "$work/rendered.png" "$work/canvas.png" 0 ||
+  fail "$(exact "$work/rendered.png" "$work/canvas.png") pixels differ between the canvas and --render"
 click_at $((wx + 350)) $((wy + 20))
 xdotool key Escape
-for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "still running after Esc"
+eventually ended || fail "still running after Esc"
 app_pid=""
 
 echo "e2e: all steps passed; screenshots in $shots"

@@ -35,7 +35,7 @@ void close(QWidget *modal) {
 } // namespace
 
 ModalAnswerer::ModalAnswerer(QList<Step> steps, QObject *parent)
-    : QObject(parent), steps(std::move(steps)), patienceMs(5000) {
+    : QObject(parent), steps(std::move(steps)), patienceMs(DefaultPatienceMs) {
     connect(&timer, &QTimer::timeout, this, &ModalAnswerer::poll);
     timer.start(5);
 }

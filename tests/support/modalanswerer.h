@@ -24,6 +24,10 @@ class ModalAnswerer : public QObject {
 public:
     using Step = std::function<void(QWidget *modal)>;
 
+    // How long a window may stay open after its answer before it counts as stuck: long enough
+    // for a loaded machine, since a passing test never waits for it.
+    static constexpr int DefaultPatienceMs = 30000;
+
     // One step per window, in the order the windows appear.
     explicit ModalAnswerer(QList<Step> steps, QObject *parent = nullptr);
     // The same step for every window; a window it leaves open counts as stuck after patienceMs.
