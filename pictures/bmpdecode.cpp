@@ -1,6 +1,7 @@
 #include "pictures/bmpdecode.h"
 
 #include "pictures/bmprunlength.h"
+#include "pictures/unusedalpha.h"
 
 #include <QList>
 
@@ -105,5 +106,6 @@ QImage DecodeBmp(const QByteArray &bytes, const BmpHeader &header) {
             DecodeDirect(bytes, header, image);
         break;
     }
+    OpaqueWhenAllTransparent(image);
     return image;
 }

@@ -24,7 +24,9 @@ bool ReadCoding(BmpHeader &h, quint32 compression, bool os2) {
     switch (compression) {
     case Rgb:
         h.coding = BmpHeader::Coding::Plain;
-        return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+        // 2 bits: Windows CE's palettes of four.
+        return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
+               bits == 32;
     case Rle8:
         h.coding = BmpHeader::Coding::RunLength8;
         return bits == 8;
@@ -62,6 +64,21 @@ bool ReadMasks(const QByteArray &bytes, BmpHeader &h, quint32 infoSize, quint32 
         if (!IsRun(mask))
             return false;
     return in.ok();
+}
+
+// A plain 16- or 32-bit file's colours lie where the default masks say, but a header of 56 bytes
+// or more has a field for the alpha mask, and writers fill it (A8R8G8B8) for pixels whose spare
+// bits are alpha, as other readers then show them. Taken when it covers only spare bits.
+void ReadPlainAlphaMask(const QByteArray &bytes, BmpHeader &h, quint32 infoSize, bool os2) {
+    if (h.coding != BmpHeader::Coding::Plain || (h.bitCount != 16 && h.bitCount != 32) ||
+        infoSize < V3Header || os2)
+        return;
+    ByteReader in(bytes, FileHeaderBytes + InfoHeader + 12);
+    const quint32 alpha = in.le32();
+    const quint32 pixelBits = h.bitCount == 32 ? 0xFFFFFFFFu : 0xFFFFu;
+    if (in.ok() && IsRun(alpha) && (alpha & ~pixelBits) == 0 &&
+        (alpha & (h.masks[0] | h.masks[1] | h.masks[2])) == 0)
+        h.masks[3] = alpha;
 }
 
 } // namespace
@@ -108,6 +125,7 @@ BmpHeader ReadBmpHeader(const QByteArray &bytes) {
     h.paletteEntryBytes = core ? 3 : 4;
     h.paletteOffset = FileHeaderBytes + infoSize;
     SetDefaultMasks(h);
+    ReadPlainAlphaMask(bytes, h, infoSize, os2);
     if (h.coding == BmpHeader::Coding::BitFields &&
         !ReadMasks(bytes, h, infoSize, compression, &h.paletteOffset))
         return h;

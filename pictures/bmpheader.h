@@ -17,7 +17,7 @@ struct BmpHeader {
     int bitCount = 0;
     Coding coding = Coding::Plain;
     // Red, green, blue and alpha as bit masks of a 16- or 32-bit pixel; alpha 0 when the file
-    // gives none.
+    // gives none (a plain file's header of 56 bytes or more may give one for its spare bits).
     std::array<quint32, 4> masks{};
     qint64 paletteOffset = 0;
     int paletteEntries = 0;    // the colours the file holds, at most 2^bitCount

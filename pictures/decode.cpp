@@ -84,10 +84,29 @@ QImage WithColourKey(QImage image, const QByteArray &trns) {
     return image;
 }
 
+// Qt's reader fills the screen around a first frame smaller than it with the background colour;
+// browsers and other readers leave it transparent, as the frames that would cover it are not
+// shown here.
+QImage WithScreenAroundFrameClear(QImage image, QRect frame) {
+    const QRect covered = frame.intersected(image.rect());
+    if (covered == image.rect())
+        return image;
+    image.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (!covered.contains(x, y))
+                line[x] = 0;
+    }
+    return image;
+}
+
 QImage ReadWithQt(Job &job) {
     const PictureKind kind = job.plan.kind;
     const auto *png = std::get_if<PngHeader>(&job.plan.header);
     const bool keyed = png && png->needsColourKey();
+    const auto *gif = std::get_if<GifHeader>(&job.plan.header);
+    const bool framed = gif && gif->frame != QRect(QPoint(0, 0), job.plan.storedSize);
     QBuffer buffer;
     buffer.setData(keyed ? WithoutTrns(job.bytes, *png) : job.bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -109,15 +128,17 @@ QImage ReadWithQt(Job &job) {
     const QSize output = job.begin(turned ? stored.transposed() : stored);
     if (output.isEmpty())
         return {};
-    // The reader scales before it turns the picture upright; a keyed picture is scaled after the
-    // key, which needs the exact values.
-    if (output != job.upright() && !keyed)
+    // The reader scales before it turns the picture upright; a keyed or framed picture is
+    // scaled after the key or the frame, which need the exact pixels.
+    if (output != job.upright() && !keyed && !framed)
         reader.setScaledSize(turned ? output.transposed() : output);
     QImage image;
     if (!reader.read(&image))
         return {};
     if (keyed)
         image = WithColourKey(std::move(image), png->trns);
+    if (framed)
+        image = WithScreenAroundFrameClear(std::move(image), gif->frame);
     return Oriented(image, own);
 }
 

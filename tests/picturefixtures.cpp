@@ -417,7 +417,19 @@ QByteArray TgaFile(const TgaSpec &spec) {
     Le16(out, spec.size.height());
     out.append(char(spec.pixelBits));
     out.append(char(spec.descriptor));
-    return out + spec.map + spec.pixels;
+    out += spec.map + spec.pixels;
+    if (spec.attributesType >= 0) {
+        const qsizetype extension = out.size();
+        QByteArray area(495, '\0');
+        area[0] = char(495 & 0xFF);
+        area[1] = char(495 >> 8);
+        area[494] = char(spec.attributesType);
+        out += area;
+        Le32(out, quint32(extension));
+        Le32(out, 0); // no developer area
+        out.append("TRUEVISION-XFILE.", 17).append('\0');
+    }
+    return out;
 }
 
 namespace {
@@ -456,6 +468,16 @@ QByteArray WithGifSize(const QByteArray &gif, QSize size) {
         qToLittleEndian<quint16>(quint16(size.width()), out.data() + at);
         qToLittleEndian<quint16>(quint16(size.height()), out.data() + at + 2);
     }
+    return out;
+}
+
+QByteArray WithGifScreen(const QByteArray &gif, QSize screen, QPoint frameAt) {
+    QByteArray out = gif;
+    const qsizetype frame = GifFirstFrame(out);
+    qToLittleEndian<quint16>(quint16(screen.width()), out.data() + 6);
+    qToLittleEndian<quint16>(quint16(screen.height()), out.data() + 8);
+    qToLittleEndian<quint16>(quint16(frameAt.x()), out.data() + frame + 1);
+    qToLittleEndian<quint16>(quint16(frameAt.y()), out.data() + frame + 3);
     return out;
 }
 

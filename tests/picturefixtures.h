@@ -83,6 +83,7 @@ struct TgaSpec {
     int mapEntryBits = 24;
     QByteArray map;
     QByteArray pixels;
+    int attributesType = -1; // with a TGA 2.0 extension area and footer saying this; -1: none
 };
 QByteArray TgaFile(const TgaSpec &spec);
 
@@ -99,6 +100,8 @@ QByteArray ExifTiff(int orientation);
 QByteArray WithGifCodeSize(const QByteArray &gif, int codeSize);
 // The GIF with its screen and its first frame claiming the size, its data left as it is.
 QByteArray WithGifSize(const QByteArray &gif, QSize size);
+// The GIF with a larger screen and its first frame, as it is, placed at `frameAt` in it.
+QByteArray WithGifScreen(const QByteArray &gif, QSize screen, QPoint frameAt);
 
 // A WebP as Qt writes it (one VP8 chunk) turned into the extended format with an EXIF chunk
 // carrying the orientation, or with a canvas of another size.

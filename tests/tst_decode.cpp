@@ -140,6 +140,7 @@ private slots:
     void heifWithTheLibheifFound_data();
     void heifWithTheLibheifFound();
     void gifGivesItsFirstFrame();
+    void gifScreenAroundItsFirstFrame();
     void tgaOrigins_data();
     void tgaOrigins();
     void tgaLayouts_data();
@@ -262,6 +263,22 @@ void TestDecode::gifGivesItsFirstFrame() {
     QVERIFY(ColourNear(image.pixel(5, 3), Qt::red, tolerance::SameRendering));
 }
 
+void TestDecode::gifScreenAroundItsFirstFrame() {
+    // The screen beyond a first frame smaller than it is transparent, whatever the background
+    // colour (here the frame's own red) says: as browsers show it.
+    const QByteArray gif = WithGifScreen(Gif(QSize(2, 1), {Qt::red}), QSize(4, 3), QPoint(1, 1));
+    const QImage image = DecodePicture(gif);
+    QCOMPARE(image.size(), QSize(4, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool inFrame = y == 1 && (x == 1 || x == 2);
+            QCOMPARE(qAlpha(image.pixel(x, y)), inFrame ? 255 : 0);
+            if (inFrame)
+                QVERIFY(ColourNear(image.pixel(x, y), Qt::red, tolerance::Identical));
+        }
+    QCOMPARE(qAlpha(DecodePicture(gif, QSize(40, 30)).pixel(2, 2)), 0);
+}
+
 void TestDecode::tgaOrigins_data() {
     QTest::addColumn<bool>("runLength");
     QTest::addColumn<bool>("topFirst");
@@ -337,6 +354,44 @@ void TestDecode::tgaLayouts_data() {
         << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 0, 0, 0), qRgb(0, 255, 0),
                        qRgb(0, 0, 255)};
 
+    // Alpha as other readers show it: a bit that no pixel sets, an extension area that says
+    // the attribute bits are no alpha, a 32-bit colour's fourth byte without alpha bits counted.
+    TgaSpec unsetBit = sixteen;
+    unsetBit.pixels = Le(0x7FFF, 2) + Le(0x7C00, 2) + Le(0x03E0, 2) + Le(0x001F, 2);
+    const QList<QRgb> opaque16 = {qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                  qRgb(0, 0, 255)};
+    QTest::newRow("16-bit, its alpha bit set by no pixel") << TgaFile(unsetBit) << opaque16;
+    TgaSpec notAlpha = sixteen;
+    notAlpha.attributesType = 0;
+    QTest::newRow("16-bit, extension area: no alpha") << TgaFile(notAlpha) << opaque16;
+    TgaSpec declared = sixteen;
+    declared.attributesType = 3;
+    QTest::newRow("16-bit, extension area: alpha")
+        << TgaFile(declared)
+        << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 0, 0, 0), qRgb(0, 255, 0),
+                       qRgb(0, 0, 255)};
+    TgaSpec rle32 = plain;
+    rle32.type = 10;
+    rle32.pixelBits = 32;
+    rle32.descriptor = 0x30; // top-right origin, no alpha bits counted
+    QByteArray bgra;
+    const int alphas[] = {0x40, 0x80, 0xC0, 0xFF};
+    for (int k = 0; k < 4; ++k)
+        bgra += stored.mid(3 * k, 3) + char(alphas[k]);
+    rle32.pixels = QByteArray(1, '\x03') + bgra;
+    const auto withAlpha = [&](QRgb c, int k) {
+        return qRgba(qRed(c), qGreen(c), qBlue(c), alphas[k]);
+    };
+    QTest::newRow("32-bit run-length, top-right origin")
+        << TgaFile(rle32)
+        << QList<QRgb>{withAlpha(c1, 1), withAlpha(c0, 0), withAlpha(c3, 3), withAlpha(c2, 2)};
+    TgaSpec zeroAlpha = rle32;
+    zeroAlpha.descriptor = 0x38; // eight alpha bits, all of them 0
+    zeroAlpha.pixels = QByteArray(1, '\x03');
+    for (int k = 0; k < 4; ++k)
+        zeroAlpha.pixels += stored.mid(3 * k, 3) + '\0';
+    QTest::newRow("32-bit, every alpha 0") << TgaFile(zeroAlpha) << QList<QRgb>{c1, c0, c3, c2};
+
     TgaSpec grey = plain;
     grey.type = 3;
     grey.pixelBits = 8;
@@ -390,6 +445,30 @@ void TestDecode::bmpColours_data() {
     QTest::newRow("52-byte header with its masks inside")
         << Bmp(BitFields(52, 16, {0xF800, 0x07E0, 0x001F}, Pixels16({0xF800, 0x001F}), 2))
         << QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    QTest::newRow("2-3-1") << Bmp(BitFields(40, 16, {0x0030, 0x000E, 0x0001},
+                                            Pixels16({0x003F, 0x0029}), 2))
+                           << QList<QRgb>{qRgb(255, 255, 255), qRgb(170, 146, 255)};
+    QTest::newRow("4-4-4-4 in a 124-byte header")
+        << Bmp(BitFields(124, 16, {0x0F00, 0x00F0, 0x000F, 0xF000}, Pixels16({0xF0F0, 0x8F00}), 2))
+        << QList<QRgb>{qRgba(0, 255, 0, 255), qRgba(255, 0, 0, 136)};
+    BmpSpec argbV5 = BitFields(124, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                               Pixels32({0x80FF0000, 0xFF00FF00}), 2);
+    argbV5.compression = 0; // plain RGB, the header's masks naming the alpha byte
+    QTest::newRow("A8R8G8B8 in a 124-byte header")
+        << Bmp(argbV5) << QList<QRgb>{qRgba(255, 0, 0, 128), qRgba(0, 255, 0, 255)};
+    for (const int bits : {1, 2}) {
+        BmpSpec indexed;
+        indexed.size = QSize(4, 1);
+        indexed.bitCount = bits;
+        indexed.palette = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90), qRgb(1, 2, 3)};
+        indexed.palette.resize(1 << bits);
+        // Pixels 1, 0, 1, 0 (1 bit) or 1, 2, 3, 0 (2 bits), from the top bits down.
+        indexed.pixels = QByteArray(1, char(bits == 1 ? 0xA0 : 0x6C)) + QByteArray(3, '\0');
+        const QList<QRgb> p = indexed.palette;
+        QTest::addRow("%d-bit palette", bits) << Bmp(indexed)
+                                              << (bits == 1 ? QList<QRgb>{p[1], p[0], p[1], p[0]}
+                                                            : QList<QRgb>{p[1], p[2], p[3], p[0]});
+    }
     BmpSpec shortTable;
     shortTable.size = QSize(2, 1);
     shortTable.bitCount = 8;
