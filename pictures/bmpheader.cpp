@@ -10,6 +10,7 @@ namespace {
 constexpr qint64 FileHeaderBytes = 14;
 constexpr quint32 CoreHeader = 12, InfoHeader = 40, V2Header = 52, V3Header = 56;
 constexpr quint32 Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6;
+constexpr quint32 Os2RunLength24 = 4;
 
 // A mask must be one run of set bits (or none): anything else names no channel.
 bool IsRun(quint32 mask) {
@@ -26,7 +27,7 @@ bool ReadCoding(BmpHeader &h, quint32 compression, bool os2) {
         h.coding = BmpHeader::Coding::Plain;
         // 2 bits: Windows CE's palettes of four.
         return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-               bits == 32;
+               bits == 32 || bits == 64;
     case Rle8:
         h.coding = BmpHeader::Coding::RunLength8;
         return bits == 8;
@@ -35,11 +36,14 @@ bool ReadCoding(BmpHeader &h, quint32 compression, bool os2) {
         return bits == 4;
     case BitFields:
     case AlphaBitFields:
-        // OS/2 2.x gives these numbers to Huffman and 24-bit run-length coding.
+        // OS/2 2.x gives 3 to Huffman coding, which is not read.
         h.coding = BmpHeader::Coding::BitFields;
         return !os2 && (bits == 16 || bits == 32);
+    case Os2RunLength24: // in a Windows header a JPEG inside, read as such (bmpinner.h)
+        h.coding = BmpHeader::Coding::RunLength24;
+        return os2 && bits == 24;
     default:
-        return false; // JPEG or PNG inside, CMYK: not read
+        return false; // CMYK: not read
     }
 }
 
@@ -140,7 +144,8 @@ BmpHeader ReadBmpHeader(const QByteArray &bytes) {
     h.pixelOffset = qMax(statedOffset, paletteEnd);
     h.rowBytes = (width * h.bitCount + 31) / 32 * 4;
     h.valid = true;
-    if (h.coding == BmpHeader::Coding::RunLength8 || h.coding == BmpHeader::Coding::RunLength4) {
+    if (h.coding == BmpHeader::Coding::RunLength8 || h.coding == BmpHeader::Coding::RunLength4 ||
+        h.coding == BmpHeader::Coding::RunLength24) {
         h.complete = WalkBmpRunLength(bytes, h, [](int, int, uint) {});
     } else {
         // Rows beyond what a byte set can hold cannot be inside it; this also keeps the product

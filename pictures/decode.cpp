@@ -1,6 +1,7 @@
 #include "pictures/decode.h"
 
 #include "pictures/bmpdecode.h"
+#include "pictures/bmpinner.h"
 #include "pictures/decodebudget.h"
 #include "pictures/decodeplan.h"
 #include "pictures/fit.h"
@@ -160,10 +161,13 @@ QImage ReadOwn(Job &job) {
 QImage DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
     if (bytes.isEmpty())
         return {};
-    const DecodePlan plan = PlanDecode(bytes);
+    // A BMP that holds another file is decoded as that file.
+    const QByteArray inner = BmpInnerFile(bytes);
+    const QByteArray &source = inner.isEmpty() ? bytes : inner;
+    const DecodePlan plan = PlanDecode(source);
     if (!plan.admitted)
         return {};
-    Job job(bytes, plan, exact, within);
+    Job job(source, plan, exact, within);
     QImage image = QtFormat(plan.kind) ? ReadWithQt(job) : ReadOwn(job);
     if (image.isNull())
         return {};

@@ -16,6 +16,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -147,6 +148,8 @@ private slots:
     void tgaLayouts();
     void bmpColours_data();
     void bmpColours();
+    void bmpHoldingAnotherFile_data();
+    void bmpHoldingAnotherFile();
     void bmpHeaderReadOnce_data();
     void bmpHeaderReadOnce();
     void pngTransparentColour();
@@ -469,6 +472,28 @@ void TestDecode::bmpColours_data() {
                                               << (bits == 1 ? QList<QRgb>{p[1], p[0], p[1], p[0]}
                                                             : QList<QRgb>{p[1], p[2], p[3], p[0]});
     }
+    BmpSpec rle24;
+    rle24.size = QSize(5, 1);
+    rle24.infoSize = 64; // OS/2 2.x, where compression 4 is 24-bit run-length coding
+    rle24.compression = 4;
+    // A run of two reds, three absolute pixels (green, blue, white) padded to 16 bits, the end of
+    // the bitmap.
+    rle24.pixels = QByteArray("\x02\x00\x00\xFF"
+                              "\x00\x03\x00\xFF\x00\xFF\x00\x00\xFF\xFF\xFF\x00"
+                              "\x00\x01",
+                              18);
+    QTest::newRow("OS/2 24-bit run-length")
+        << Bmp(rle24)
+        << QList<QRgb>{qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                       qRgb(255, 255, 255)};
+    BmpSpec wide;
+    wide.size = QSize(2, 1);
+    wide.bitCount = 64;
+    // Blue, green, red, alpha in fixed point: 8192 is 1.0 in linear light; below 0 is 0.
+    wide.pixels = Le(8192, 2) + Le(8192, 2) + Le(8192, 2) + Le(8192, 2) + Le(quint16(-100), 2) +
+                  Le(0, 2) + Le(4096, 2) + Le(4096, 2);
+    QTest::newRow("64-bit, linear light")
+        << Bmp(wide) << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(188, 0, 0, 128)};
     BmpSpec shortTable;
     shortTable.size = QSize(2, 1);
     shortTable.bitCount = 8;
@@ -485,6 +510,51 @@ void TestDecode::bmpColours() {
     const QImage image = DecodePicture(bytes);
     QCOMPARE(image.size(), QSize(int(colours.size()), 1));
     QCOMPARE(Row(image, 0), colours);
+}
+
+void TestDecode::bmpHoldingAnotherFile_data() {
+    // Decoded as the file inside: a JPEG or PNG in place of the pixels, and the first bitmap of
+    // an OS/2 bitmap array, whose offsets count from the array's start.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("tolerance");
+    // Each quadrant a whole number of JPEG's colour blocks.
+    const QImage picture = Quadrants(QSize(64, 32));
+    const auto holding = [&](const char *format, int compression) {
+        BmpSpec spec;
+        spec.size = picture.size();
+        spec.bitCount = 0;
+        spec.compression = compression;
+        spec.pixels = ImageBytes(picture, format);
+        return Bmp(spec);
+    };
+    QTest::newRow("jpeg inside") << holding("jpeg", 4) << int(tolerance::Jpeg);
+    QTest::newRow("png inside") << holding("png", 5) << int(tolerance::Identical);
+    const auto array = [](const QByteArray &bitmap) {
+        QByteArray first = bitmap;
+        const quint32 offset = qFromLittleEndian<quint32>(first.constData() + 10);
+        qToLittleEndian<quint32>(offset + 14, first.data() + 10);
+        // The array header: its size, no next entry, the display it suits.
+        QByteArray out = QByteArray("BA", 2) + Le(14, 4) + Le(0, 4) + Le(1024, 2) + Le(768, 2);
+        return out + first;
+    };
+    QTest::newRow("bitmap array") << array(ImageBytes(picture, "bmp")) << int(tolerance::Identical);
+    QTest::newRow("bitmap array of a png inside")
+        << array(holding("png", 5)) << int(tolerance::Identical);
+}
+
+void TestDecode::bmpHoldingAnotherFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, tolerance);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), QSize(64, 32));
+    // Each quadrant away from its edges.
+    const QList<QPair<QPoint, QColor>> quadrants = {
+        {{16, 8}, Qt::red}, {{48, 8}, Qt::blue}, {{16, 24}, Qt::green}, {{48, 24}, Qt::yellow}};
+    for (const auto &[at, colour] : quadrants)
+        QVERIFY(ColourNear(image.pixel(at), colour, tolerance));
+    QCOMPARE(DecodePicture(bytes, QSize(8, 4)).size(), QSize(8, 4));
+    // The inside cut short is refused as the file itself would be.
+    QVERIFY(DecodePicture(bytes.left(bytes.size() - 20)).isNull());
 }
 
 void TestDecode::bmpHeaderReadOnce_data() {
