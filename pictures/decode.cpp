@@ -28,14 +28,18 @@ public:
     // Chooses the size to deliver once the upright size is known, and waits until the budget
     // has room for the decode; the memory stays reserved until the job ends.
     QSize begin(QSize upright) {
-        uprightSize = upright;
-        output = exact.isValid()    ? exact
-                 : within.isValid() ? FitRect(upright, within).size()
-                                    : upright;
+        settle(upright);
         if (output.isEmpty())
             return output;
         reservation.emplace(PictureDecodeBudget(), EstimatedPeakBytes(plan, bytes.size(), output));
         return output;
+    }
+    // The upright size as the decode found it, where the header could not tell it beforehand.
+    void settle(QSize upright) {
+        uprightSize = upright;
+        output = exact.isValid()    ? exact
+                 : within.isValid() ? FitRect(upright, within).size()
+                                    : upright;
     }
     QSize upright() const { return uprightSize; }
     QSize delivered() const { return output; }
@@ -151,36 +155,50 @@ QImage ReadOwn(Job &job) {
         return DecodeBmp(job.bytes, std::get<BmpHeader>(job.plan.header));
     case PictureKind::Tga:
         return DecodeTga(job.bytes, std::get<TgaHeader>(job.plan.header));
-    case PictureKind::Heif:
-        return std::get<HeifFile>(job.plan.header).decode();
+    case PictureKind::Heif: {
+        // libheif crops, turns and mirrors as the file's properties say, in their order; the
+        // size its handle reports does not follow that order (a file that turns before it
+        // crops), so the picture's own size is its size.
+        QImage image = std::get<HeifFile>(job.plan.header).decode();
+        if (!image.isNull())
+            job.settle(image.size());
+        return image;
+    }
     default:
         return {};
     }
 }
 
-QImage DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
     if (bytes.isEmpty())
-        return {};
+        return {{}, {PictureProblem::Empty}};
     // A BMP that holds another file is decoded as that file.
     const QByteArray inner = BmpInnerFile(bytes);
     const QByteArray &source = inner.isEmpty() ? bytes : inner;
     const DecodePlan plan = PlanDecode(source);
     if (!plan.admitted)
-        return {};
+        return {{}, plan.refusal};
     Job job(source, plan, exact, within);
     QImage image = QtFormat(plan.kind) ? ReadWithQt(job) : ReadOwn(job);
-    if (image.isNull())
-        return {};
+    if (image.isNull()) {
+        if (job.delivered().isEmpty())
+            return {}; // nothing was asked for
+        // Our own readers fail only where memory does, on a header found whole.
+        const bool own = plan.kind == PictureKind::Bmp || plan.kind == PictureKind::Tga;
+        return {{}, {own ? PictureProblem::OutOfMemory : PictureProblem::Damaged}};
+    }
     if (fullSize)
         *fullSize = job.upright();
     if (image.size() != job.delivered())
         image = image.scaled(job.delivered(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    if (image.isNull())
+        return {{}, {PictureProblem::OutOfMemory}};
+    return {image, {}};
 }
 
 // A picture too big for the memory at hand is refused like any undecodable one: the readers'
 // own buffers and ours (a file's copy, a colour table) may throw where QImage only gives null.
-QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+DecodedPicture Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
     if (fullSize)
         *fullSize = QSize();
     try {
@@ -188,14 +206,25 @@ QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSiz
     } catch (const std::bad_alloc &) {
         if (fullSize)
             *fullSize = QSize();
-        return {};
+        return {{}, {PictureProblem::OutOfMemory}};
     }
 }
 
 } // namespace
 
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
+    return DecodePictureWithOutcome(bytes, scaledSize).image;
+}
+
+DecodedPicture DecodePictureWithOutcome(const QByteArray &bytes, QSize scaledSize) {
     return Decode(bytes, scaledSize.isValid() ? scaledSize : QSize(), QSize(), nullptr);
+}
+
+DecodeOutcome CheckPicture(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return {PictureProblem::Empty};
+    const QByteArray inner = BmpInnerFile(bytes);
+    return PlanDecode(inner.isEmpty() ? bytes : inner).refusal;
 }
 
 QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize) {
@@ -203,5 +232,5 @@ QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize)
         *fullSize = QSize();
     if (area.isEmpty())
         return {};
-    return Decode(bytes, QSize(), area, fullSize);
+    return Decode(bytes, QSize(), area, fullSize).image;
 }

@@ -12,8 +12,10 @@
 #include "support/imagecompare.h"
 #include "support/programrun.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -118,6 +120,21 @@ QByteArray Pixels16(const QList<quint32> &pixels) {
     return row + QByteArray(row.size() % 4, '\0');
 }
 
+// The JPEG without its marker segments of one kind, such as its quantisation tables (DB).
+QByteArray WithoutSegments(const QByteArray &jpeg, uchar marker) {
+    QByteArray out = jpeg.left(2);
+    for (qsizetype i = 2; i + 4 <= jpeg.size();) {
+        const uchar at = uchar(jpeg[i + 1]);
+        const qsizetype length = 2 + (uchar(jpeg[i + 2]) << 8 | uchar(jpeg[i + 3]));
+        if (at == 0xDA) // the scan and all after it
+            return out + jpeg.mid(i);
+        if (at != marker)
+            out += jpeg.mid(i, length);
+        i += length;
+    }
+    return out;
+}
+
 BmpSpec BitFields(int infoSize, int bitCount, QList<quint32> masks, QByteArray row, int pixels) {
     BmpSpec spec;
     spec.size = QSize(pixels, 1);
@@ -163,11 +180,15 @@ private slots:
     void budgetServesInTurn();
     void allocationLimit_data();
     void allocationLimit();
+    void outcomeSaysWhy_data();
+    void outcomeSaysWhy();
     void truncatedBmpGivesNothing();
     void runLengthBmpSkippedPixelsAreCleared();
     void jpegScanCount_data();
     void jpegScanCount();
     void manyScanJpegRefused();
+    void flatJpegsAdmitted_data();
+    void flatJpegsAdmitted();
 };
 
 void TestDecode::readsTheFormats_data() {
@@ -817,6 +838,51 @@ void TestDecode::allocationLimit() {
     QCOMPARE(DecodePicture(bytes).size(), admitted.isValid() ? admitted : QSize(0, 0));
 }
 
+void TestDecode::outcomeSaysWhy_data() {
+    // What DecodePictureWithOutcome and CheckPicture say of a byte set, and the words for it.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureProblem>("problem");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("checked"); // CheckPicture tells it without decoding
+    const QByteArray jpeg = ImageBytes(TwoColours(QSize(64, 48), Qt::red, Qt::blue), "jpeg");
+    QTest::newRow("a picture") << jpeg << PictureProblem::None << "" << true;
+    QTest::newRow("no bytes") << QByteArray() << PictureProblem::Empty << "empty" << true;
+    QTest::newRow("plain words") << QByteArray("plain words\n") << PictureProblem::NotAPicture
+                                 << "not a picture this program reads" << true;
+    QTest::newRow("12-bit jpeg") << WithJpegFrame(jpeg, 0xC0, 12) << PictureProblem::Unsupported
+                                 << "a 12-bit JPEG, which this program cannot show" << true;
+    QTest::newRow("lossless jpeg") << WithJpegFrame(jpeg, 0xC3, 8) << PictureProblem::Unsupported
+                                   << "a lossless JPEG, which this program cannot show" << true;
+    QTest::newRow("cut short") << jpeg.left(jpeg.size() / 2) << PictureProblem::Damaged
+                               << "a damaged or incomplete picture" << true;
+    QTest::newRow("64 x 48 data claiming 9000 x 6000")
+        << WithJpegSize(jpeg, QSize(9000, 6000)) << PictureProblem::Damaged
+        << "a damaged or incomplete picture" << true;
+    QTest::newRow("no quantisation tables, seen only by decoding")
+        << WithoutSegments(jpeg, 0xDB) << PictureProblem::Damaged
+        << "a damaged or incomplete picture" << false;
+    QTest::newRow("a whole png too big to show")
+        << HugePng(QSize(20000, 20000)) << PictureProblem::TooBig
+        << "too big to show (20000 x 20000)" << true;
+}
+
+void TestDecode::outcomeSaysWhy() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(PictureProblem, problem);
+    QFETCH(QString, words);
+    QFETCH(bool, checked);
+    const DecodedPicture decoded = DecodePictureWithOutcome(bytes);
+    QCOMPARE(decoded.outcome.problem, problem);
+    QCOMPARE(decoded.image.isNull(), problem != PictureProblem::None);
+    QCOMPARE(DescribePictureProblem(decoded.outcome), words);
+    if (problem == PictureProblem::TooBig)
+        QCOMPARE(decoded.outcome.size, QSize(20000, 20000));
+    const DecodeOutcome check = CheckPicture(bytes);
+    QCOMPARE(check.problem, checked ? problem : PictureProblem::None);
+    // The picture as DecodePicture gives it, null exactly when there is a problem.
+    QCOMPARE(DecodePicture(bytes).isNull(), problem != PictureProblem::None);
+}
+
 void TestDecode::truncatedBmpGivesNothing() {
     const QByteArray bmp = ImageBytes(TwoColours(QSize(64, 64), Qt::red, Qt::blue), "bmp");
     QVERIFY(!DecodePicture(bmp).isNull());
@@ -870,6 +936,49 @@ void TestDecode::manyScanJpegRefused() {
     QVERIFY(!QImage::fromData(hostile).isNull()); // Qt alone would spend its time on it
     QVERIFY(DecodePicture(hostile).isNull());
     QVERIFY(!DecodePicture(WithRepeatedLastScan(progressive, 100)).isNull());
+}
+
+void TestDecode::flatJpegsAdmitted_data() {
+    // The check of the size against the byte count, on real flat pictures as libjpeg-turbo
+    // writes them at their smallest (optimised tables): a phone's 1512 x 2688 photo of a flat
+    // wall, alone and as the base picture of an Ultra HDR file, is a few tens of kilobytes.
+    QTest::addColumn<QByteArray>("bytes");
+    const QSize size(1512, 2688);
+    QImage wall(size, QImage::Format_RGB32);
+    wall.fill(QColor(200, 210, 220));
+    const auto smallest = [](const QImage &image, Scan scan, int quality) {
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(quality);
+        writer.setOptimizedWrite(true);
+        writer.setProgressiveScanWrite(scan == Scan::Progressive);
+        writer.write(image);
+        return out;
+    };
+    for (const Scan scan : {Scan::Sequential, Scan::Progressive})
+        for (const int quality : {10, 90})
+            QTest::addRow("%s, quality %d",
+                          scan == Scan::Progressive ? "progressive" : "sequential", quality)
+                << smallest(wall, scan, quality);
+    QTest::newRow("grey") << smallest(wall.convertToFormat(QImage::Format_Grayscale8),
+                                      Scan::Sequential, 10);
+    QImage gain(size / 4, QImage::Format_Grayscale8);
+    gain.fill(128);
+    QTest::newRow("ultra hdr") << UltraHdr(smallest(wall, Scan::Sequential, 10),
+                                           smallest(gain, Scan::Sequential, 10));
+}
+
+void TestDecode::flatJpegsAdmitted() {
+    QFETCH(QByteArray, bytes);
+    const JpegInfo info = ReadJpegInfo(bytes, MaxJpegScans);
+    QVERIFY(info.plausible(bytes.size()));
+    const QImage full = DecodePicture(bytes);
+    QCOMPARE(full.size(), QSize(1512, 2688));
+    // The base picture, not the gain map: the wall's colour (as coarse as its quality).
+    QVERIFY(ColourNear(full.pixel(756, 1344), full.pixel(0, 0), tolerance::Identical));
+    QVERIFY(qAbs(qRed(full.pixel(756, 1344)) - 200) <= 12);
 }
 
 QTEST_GUILESS_MAIN(TestDecode)
