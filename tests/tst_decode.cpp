@@ -5,6 +5,7 @@
 #include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "pictures/decodebudget.h"
+#include "pictures/fit.h"
 #include "pictures/jpegheader.h"
 #include "pictures/pngheader.h"
 #include "runtime/files.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -157,6 +159,8 @@ private slots:
     void refusesOtherFormats();
     void heifWithTheLibheifFound_data();
     void heifWithTheLibheifFound();
+    void heifTransformsInTheirOrder_data();
+    void heifTransformsInTheirOrder();
     void gifGivesItsFirstFrame();
     void gifScreenAroundItsFirstFrame();
     void tgaOrigins_data();
@@ -277,6 +281,69 @@ void TestDecode::heifWithTheLibheifFound() {
     stream >> format >> width >> height;
     QCOMPARE(stream.status(), QDataStream::Ok);
     QCOMPARE(QSize(width, height), decodes ? QSize(40, 30) : QSize(0, 0));
+}
+
+void TestDecode::heifTransformsInTheirOrder_data() {
+    // Crops, quarter turns and mirrors, applied in the order the file lists them, as libheif
+    // defines them; the picture expected made with QImage.
+    using Step = std::function<QImage(const QImage &)>;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected");
+    const QImage picture = Quadrants(QSize(80, 40));
+    const auto crop = [](QRect r, QSize in) {
+        return std::pair<QByteArray, Step>{HeifCrop(r, in),
+                                           [r](const QImage &i) { return i.copy(r); }};
+    };
+    const std::pair<QByteArray, Step> turn{
+        HeifRotation(1), [](const QImage &i) { return i.transformed(QTransform().rotate(-90)); }};
+    const std::pair<QByteArray, Step> mirror{
+        HeifMirror(0), [](const QImage &i) { return i.mirrored(false, true); }};
+    const QList<QPair<const char *, QList<std::pair<QByteArray, Step>>>> cases = {
+        {"crop", {crop(QRect(6, 4, 30, 20), QSize(80, 40))}},
+        {"crop then turn", {crop(QRect(6, 4, 48, 20), QSize(80, 40)), turn}},
+        {"turn then crop", {turn, crop(QRect(4, 10, 28, 60), QSize(40, 80))}},
+        {"mirror then crop", {mirror, crop(QRect(30, 0, 40, 24), QSize(80, 40))}},
+    };
+    // Listed before the picture's size, libheif's handle reports the size uncropped and
+    // unturned (libavif's kimono.crop.avif: 722 x 1024 for 385 x 330), while it decodes right.
+    for (const HeifCodec codec : {HeifCodec::Av1, HeifCodec::Hevc})
+        for (const ListedFirst first : {ListedFirst::No, ListedFirst::Yes})
+            for (const auto &[name, steps] : cases) {
+                QList<QByteArray> properties;
+                QImage expected = picture;
+                for (const auto &[property, step] : steps) {
+                    properties << property;
+                    expected = step(expected);
+                }
+                const QByteArray bytes =
+                    WithHeifTransforms(Heif(picture, codec), properties, first);
+                QTest::addRow("%s, %s%s", codec == HeifCodec::Av1 ? "avif" : "heic", name,
+                              first == ListedFirst::Yes ? ", listed before the size" : "")
+                    << bytes << expected;
+            }
+}
+
+void TestDecode::heifTransformsInTheirOrder() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), expected.size());
+    // Away from the quadrants' edges, which the codec blurs.
+    for (int y = 3; y < expected.height() - 3; y += 2)
+        for (int x = 3; x < expected.width() - 3; x += 2) {
+            const QRgb c = expected.pixel(x, y);
+            bool flat = true;
+            for (int dy = -3; dy <= 3 && flat; ++dy)
+                for (int dx = -3; dx <= 3 && flat; ++dx)
+                    flat = expected.pixel(x + dx, y + dy) == c;
+            if (flat)
+                QVERIFY2(ColourNear(image.pixel(x, y), c, tolerance::PhotoCodec),
+                         qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+    QSize full;
+    QCOMPARE(DecodePictureWithin(bytes, QSize(260, 260), &full).size(),
+             FitRect(expected.size(), QSize(260, 260)).size());
+    QCOMPARE(full, expected.size());
 }
 
 void TestDecode::gifGivesItsFirstFrame() {
