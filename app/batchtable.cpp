@@ -11,14 +11,15 @@ using Column = QString AvatarRequest::*;
 
 struct NamedColumn {
     const char *name;
-    Column cell; // null for the slogan, which tells an empty cell from none
+    Column cell;       // null for the slogan, which tells an empty cell from none
+    bool path = false; // names a file
 };
 
 const NamedColumn columns[] = {
-    {"out", &AvatarRequest::out},
+    {"out", &AvatarRequest::out, true},
     {"excavator", &AvatarRequest::excavator},
-    {"excavator_file", &AvatarRequest::excavatorFile},
-    {"photo", &AvatarRequest::photo},
+    {"excavator_file", &AvatarRequest::excavatorFile, true},
+    {"photo", &AvatarRequest::photo, true},
     {"width", &AvatarRequest::width},
     {"height", &AvatarRequest::height},
     {"x", &AvatarRequest::x},
@@ -34,6 +35,20 @@ std::optional<NamedColumn> columnNamed(const QString &name) {
             return column;
     }
     return std::nullopt;
+}
+
+// A control character in a file name: a NUL would end the name where the system reads it (an
+// out cell "n\0ul2.png" wrote a file "n"), the others are no one's file names.
+QString pathProblem(const NamedColumn &column, const QString &cell) {
+    if (!column.path)
+        return {};
+    for (const QChar c : cell) {
+        if (c.category() == QChar::Other_Control)
+            return QStringLiteral("%1: the file name holds a control character (U+%2)")
+                .arg(QLatin1String(column.name))
+                .arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return {};
 }
 
 void fill(AvatarRequest &request, const NamedColumn &column, const QString &cell) {
@@ -92,9 +107,13 @@ BatchTable ReadBatchTable(const QByteArray &bytes) {
                                .arg(header.size())
                                .arg(header.size() == 1 ? "" : "s");
         } else {
-            for (qsizetype c = 0; c < cells.size(); ++c)
+            for (qsizetype c = 0; c < cells.size(); ++c) {
                 fill(line.request, header[c], cells[c]);
-            line.problem = RequestProblem(line.request, FieldNames::Columns);
+                if (line.problem.isEmpty())
+                    line.problem = pathProblem(header[c], cells[c]);
+            }
+            if (line.problem.isEmpty())
+                line.problem = RequestProblem(line.request, FieldNames::Columns);
         }
         table.lines << line;
     }

@@ -213,6 +213,15 @@ void TestCommandLine::batchTable_data() {
     QTest::newRow("both kinds of excavator")
         << QByteArray("out\texcavator\texcavator_file\na.png\t2\te.png")
         << L{"2! excavator and excavator_file cannot both be given"};
+    QTest::newRow("a NUL in a file name")
+        << QByteArray("out\tphoto\nn\0ul2.png\tme.jpg\nb.png\tm\x01"
+                      "e.jpg\nc.png\n",
+                      47)
+        << L{"2! out: the file name holds a control character (U+0000)",
+             "3! photo: the file name holds a control character (U+0001)", "4: out=c.png"};
+    QTest::newRow("a carriage return inside a file name")
+        << QByteArray("out\texcavator_file\na.png\te\r.png\n")
+        << L{"2! excavator_file: the file name holds a control character (U+000d)"};
     QTest::newRow("excavator out of range") << QByteArray("out\texcavator\na.png\t-1")
                                             << L{"2! excavator: \"-1\" is not a catalogue number "
                                                  "from 1 to 10000"};
