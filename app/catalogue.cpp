@@ -53,10 +53,13 @@ CatalogueFile readFile(const QString &path) {
 }
 
 // A large file decoded once and kept at the size the canvas draws it, which looks as the canvas
-// would make it of the file's bytes, with its icon made from the same decode; then its bytes
-// go. A JPEG is decoded straight at an eighth, a quarter or a half where that is still about
-// twice the canvas's size: scaled from less, the canvas's picture is visibly softer (measured:
-// from 1.15 times its size, 82% of the sharpness; from 1.9 times, 95%). On a worker thread.
+// would make it of the file's bytes, with its icon made from the same decode; then its bytes go.
+// A JPEG is decoded straight at an eighth, a quarter or a half where that is still about twice
+// the canvas's size: scaled from less, the canvas's picture is visibly softer (measured: from
+// 1.15 times its size, 82% of the sharpness; from 1.9 times, 95%). Its icon, a third of the
+// canvas's size, is then made from the canvas's picture, as sharp and a fraction of the cost of
+// a second scaling of the decode; a picture decoded whole makes its icon from the whole, as a
+// file kept as read does. On a worker thread.
 void fitToCanvas(CatalogueFile &file, QSize canvas) {
     if (file.fitted)
         return;
@@ -70,13 +73,16 @@ void fitToCanvas(CatalogueFile &file, QSize canvas) {
     if (decoded.isNull())
         return; // nothing the canvas could show, and no bytes kept to show it
     file.element.naturalSize = jpeg.isValid() ? jpeg : decoded.size();
-    const QSize icon(IconSize, IconSize);
-    // Even a picture so long and thin that it is narrower than the icon was decoded whole.
-    file.icon = PictureGroupShape(decoded, icon);
     const QSize fitted = FitRect(file.element.naturalSize, canvas).size();
     file.element.picture = decoded.size() == fitted ? decoded
                                                     : decoded.scaled(fitted, Qt::IgnoreAspectRatio,
                                                                      Qt::SmoothTransformation);
+    const QSize icon(IconSize, IconSize);
+    // A picture so long and thin that the canvas shows it narrower than the icon: from the
+    // decode, which was not reduced below the icon.
+    const bool fromCanvas = decoded.size() != file.element.naturalSize &&
+                            fitted.width() >= IconSize && fitted.height() >= IconSize;
+    file.icon = PictureGroupShape(fromCanvas ? file.element.picture : decoded, icon);
 }
 
 // Entries 1 .. files.size(), after those already listed.
@@ -129,7 +135,8 @@ void LoadDefaultCatalogue(MainWindow &window, DefaultCatalogueAhead ahead) {
     }
     const QSize canvas = window.canvas->size();
     CatalogueFile *const *toFit = large.constData();
-    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*toFit[j], canvas); });
+    RunInParallel(
+        int(large.size()), [&](int j) { fitToCanvas(*toFit[j], canvas); }, ImagePool());
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
 }
@@ -145,14 +152,18 @@ void RefreshCatalogue(MainWindow &window) {
     // count of 0 or less, a wrapped one included, loads nothing.
     const int count = std::clamp(ToInteger(window.countEdit->text()), 0, MaxCatalogueCount);
     // Read and decoded on all cores at once: decoding is most of a load's time. Each file's
-    // bytes go as soon as it is fitted, so only a few are held at any time.
+    // bytes go as soon as it is fitted, so only a few are held at any time. On Qt's pool, where
+    // the scaling of each picture runs on the thread that decoded it.
     const QSize canvas = window.canvas->size();
     QVector<CatalogueFile> files(count);
     CatalogueFile *read = files.data(); // the workers write their own elements, nothing else
-    RunInParallel(count, [&](int j) {
-        read[j] = readFile(CataloguePath(j + 1));
-        fitToCanvas(read[j], canvas);
-    });
+    RunInParallel(
+        count,
+        [&](int j) {
+            read[j] = readFile(CataloguePath(j + 1));
+            fitToCanvas(read[j], canvas);
+        },
+        ImagePool());
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
     // The load's files and decodes came and went on every worker thread's heap; without this

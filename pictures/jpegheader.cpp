@@ -3,6 +3,7 @@
 #include "pictures/bytereader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -85,8 +86,9 @@ JpegInfo ReadJpegInfo(const QByteArray &bytes, int scanLimit) {
         return info;
     qsizetype i = 2;
     while (i + 1 < n && info.scans <= scanLimit) {
-        if (p[i] != 0xFF) { // entropy-coded data between markers
-            ++i;
+        if (p[i] != 0xFF) { // entropy-coded data between markers: on to the next FF
+            const void *next = std::memchr(p + i, 0xFF, size_t(n - i));
+            i = next ? static_cast<const uchar *>(next) - p : n;
             continue;
         }
         const uint marker = p[i + 1];

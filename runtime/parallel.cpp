@@ -151,8 +151,12 @@ void FitThreadsToAddressSpace() {
     if (available < 2)
         ReportOutOfMemory();
     const int forQt = available / 2;
-    StartThreadsNow(*QThreadPool::globalInstance(), forQt);
+    StartThreadsNow(ImagePool(), forQt);
     StartThreadsNow(workers, available - forQt);
+}
+
+QThreadPool &ImagePool() {
+    return *QThreadPool::globalInstance();
 }
 
 void StartOnPool(std::function<void()> task, QThreadPool &pool) {
