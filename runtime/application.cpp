@@ -1,6 +1,7 @@
 #include "runtime/application.h"
 
 #include "runtime/fatal.h"
+#include "runtime/parallel.h"
 
 #include <QApplication>
 
@@ -24,5 +25,8 @@ public:
 } // namespace
 
 std::unique_ptr<QApplication> MakeApplication(int &argc, char **argv) {
+    // Memory may run out while the toolkit itself starts: the fatal path then, too.
+    InstallOutOfMemoryHandler();
+    FitThreadsToAddressSpace();
     return std::make_unique<Application>(argc, argv);
 }

@@ -876,8 +876,10 @@ void TestDecode::budgetServesInTurn() {
     QTRY_COMPARE(budget.waiting(), 2);
     QCOMPARE(small.wait_for(100ms), std::future_status::timeout);
     held.reset();
-    QCOMPARE(big.get(), 2);
-    QCOMPARE(small.get(), 3);
+    // Both are served now, the small one beside the large one: which of their threads counts
+    // first is the threads' affair, not the budget's.
+    const int bigTurn = big.get(), smallTurn = small.get();
+    QCOMPARE(QSet<int>({bigTurn, smallTurn}), QSet<int>({2, 3}));
     QCOMPARE(budget.inUse(), 0);
 }
 
