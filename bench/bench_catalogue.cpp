@@ -14,6 +14,7 @@
 
 #include "benchtable.h"
 #include "benchwindow.h"
+#include "picturefixtures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -77,37 +77,13 @@ bool linkUpTo(const QString &dir, int drawn, int count) {
     return true;
 }
 
-// Photos of 1024 x 768 and about 300 KB, as a folder of saved web pictures holds: gradients,
-// shapes and sensor noise. A few are drawn, the rest are links to them.
+// Photos of 1024 x 768 and about 300 KB, as a folder of saved web pictures holds, made by the
+// tests' photo fixture. A few are drawn, the rest are links to them.
 constexpr int DrawnPhotos = 25;
 bool drawPhotos(const QString &dir, int count) {
     QDir().mkpath(dir + QStringLiteral("/images"));
-    QImage photo(1024, 768, QImage::Format_RGB32);
-    QRandomGenerator random(9);
-    for (int i = 1; i <= DrawnPhotos; ++i) {
-        QPainter painter(&photo);
-        QLinearGradient sky(0, 0, 1024, 768);
-        sky.setColorAt(0, QColor::fromHsv(i * 37 % 360, 120, 240));
-        sky.setColorAt(1, QColor::fromHsv(i * 91 % 360, 200, 90));
-        painter.fillRect(photo.rect(), sky);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int k = 0; k < 40; ++k) {
-            painter.setBrush(QColor::fromHsv((i + k * 29) % 360, 180, 200));
-            painter.drawEllipse(QPoint(random.bounded(1024), random.bounded(768)),
-                                10 + random.bounded(120), 10 + random.bounded(80));
-        }
-        painter.end();
-        for (int y = 0; y < photo.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-            for (int x = 0; x < photo.width(); ++x) {
-                const int n = int(random.bounded(21)) - 10;
-                const QRgb p = line[x];
-                line[x] = qRgb(qBound(0, qRed(p) + n, 255), qBound(0, qGreen(p) + n, 255),
-                               qBound(0, qBlue(p) + n, 255));
-            }
-        }
-        photo.save(picturePath(dir, i), "JPEG", 92);
-    }
+    for (int i = 1; i <= DrawnPhotos; ++i)
+        fixtures::PhotoLike(QSize(1024, 768), i).save(picturePath(dir, i), "JPEG", 90);
     return linkUpTo(dir, DrawnPhotos, count);
 }
 
