@@ -40,7 +40,10 @@ CatalogueFile readFile(const QString &path) {
 }
 
 // A large file decoded once and kept at the size the canvas draws it, with its icon made from
-// the same decode; then its bytes go. On a worker thread.
+// the same decode; then its bytes go. Its icon, a third of the canvas's size, is made from the
+// canvas's picture, as sharp and a fraction of the cost of a second scaling of the decode; a
+// picture decoded whole makes its icon from the whole, as a file kept as read does. On a worker
+// thread.
 void fitToCanvas(CatalogueFile &file) {
     if (file.fitted)
         return;
@@ -48,10 +51,14 @@ void fitToCanvas(CatalogueFile &file) {
     const FittedExcavator fitted = FitExcavatorToCanvas(std::exchange(file.element.bytes, {}));
     if (fitted.decoded.isNull())
         return; // nothing the canvas could show, and no bytes kept to show it
-    // Even a picture so long and thin that it is narrower than the icon was decoded whole.
-    file.icon = PictureGroupShape(fitted.decoded, QSize(IconSize, IconSize));
     file.element.picture = fitted.fitted;
     file.element.naturalSize = fitted.natural;
+    // A picture so long and thin that the canvas shows it narrower than the icon: from the
+    // decode, which was not reduced below the icon.
+    const bool fromCanvas = fitted.decoded.size() != fitted.natural &&
+                            fitted.fitted.width() >= IconSize && fitted.fitted.height() >= IconSize;
+    file.icon =
+        PictureGroupShape(fromCanvas ? fitted.fitted : fitted.decoded, QSize(IconSize, IconSize));
 }
 
 // Entries 1 .. files.size(), after those already listed.
@@ -103,7 +110,8 @@ void LoadDefaultCatalogue(MainWindow &window, DefaultCatalogueAhead ahead) {
             large.push_back(&file);
     }
     CatalogueFile *const *toFit = large.constData();
-    RunInParallel(int(large.size()), [&](int j) { fitToCanvas(*toFit[j]); });
+    RunInParallel(
+        int(large.size()), [&](int j) { fitToCanvas(*toFit[j]); }, ImagePool());
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
 }
@@ -119,13 +127,17 @@ void RefreshCatalogue(MainWindow &window) {
     // count of 0 or less, a wrapped one included, loads nothing.
     const int count = std::clamp(ToInteger(window.countEdit->text()), 0, MaxCatalogueCount);
     // Read and decoded on all cores at once: decoding is most of a load's time. Each file's
-    // bytes go as soon as it is fitted, so only a few are held at any time.
+    // bytes go as soon as it is fitted, so only a few are held at any time. On Qt's pool, where
+    // the scaling of each picture runs on the thread that decoded it.
     QVector<CatalogueFile> files(count);
     CatalogueFile *read = files.data(); // the workers write their own elements, nothing else
-    RunInParallel(count, [&](int j) {
-        read[j] = readFile(CataloguePath(j + 1));
-        fitToCanvas(read[j]);
-    });
+    RunInParallel(
+        count,
+        [&](int j) {
+            read[j] = readFile(CataloguePath(j + 1));
+            fitToCanvas(read[j]);
+        },
+        ImagePool());
     addCatalogueEntries(window, std::move(files));
     IconListRefresh(list);
     // The load's files and decodes came and went on every worker thread's heap; without this

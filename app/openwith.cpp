@@ -1,5 +1,6 @@
 #include "app/openwith.h"
 
+#include "pictures/decode.h"
 #include "runtime/fileproblem.h"
 #include "runtime/files.h"
 #include "ui/mainwindow.h"
@@ -22,11 +23,17 @@ void OpenPhotoArgument(MainWindow &window, const QString &path) {
     // Decoded before anything is shown: a file that is no picture leaves the default photo as
     // it is, not taken off and put back.
     QPointer<MainWindow> owner(&window);
-    window.document.loadPhoto(bytes, [owner, path](const ScalablePicture &photo) {
+    window.document.loadPhoto(bytes, [owner, path, bytes](const ScalablePicture &photo) {
         if (!owner)
             return;
-        if (photo.isNull())
-            return refuse(path, QStringLiteral("not a picture this program reads"));
+        if (photo.isNull()) {
+            // Told from the headers: too big, with its size, apart from no picture at all. One
+            // that passes them did not decode.
+            DecodeOutcome why = CheckPicture(bytes);
+            if (why.problem == PictureProblem::None)
+                why.problem = PictureProblem::Damaged;
+            return refuse(path, DescribePictureProblem(why));
+        }
         // The photo the window opens with is where its history starts, not a step to undo.
         owner->document.change({.photo = photo});
     });

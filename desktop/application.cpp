@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 std::unique_ptr<QGuiApplication> MakeApplication(int &argc, char **argv) {
+    PrepareForToolkit();
     auto app = std::make_unique<GuardedApplication<QApplication>>(argc, argv);
     SetFatalErrorShower([](const QString &message) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("铲影坊"), message, QMessageBox::Ok);

@@ -73,6 +73,63 @@ QList<QByteArray> LayoutSeeds() {
           << WithExifOrientation(support::ImageBytes(small, "jpeg"), 5)
           << WithWebpExif(support::ImageBytes(small, "webp"), 6) << Heif(small, HeifCodec::Hevc, 6)
           << Heif(small, HeifCodec::Av1, 3);
+    // What the decoder has read since: a 2-bit palette, a plain 32-bit BMP whose header names an
+    // alpha mask, OS/2 24-bit run-length, 64-bit, a PNG and a JPEG inside, a bitmap array; a
+    // 32-bit TGA without alpha bits and one with an extension area; a GIF frame smaller than
+    // its screen; a HEIF crop listed before the picture's size; a 12-bit JPEG; Ultra HDR.
+    BmpSpec two;
+    two.size = QSize(4, 2);
+    two.bitCount = 2;
+    two.palette = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    two.pixels = QByteArray("\x1B\0\0\0\xE4\0\0\0", 8);
+    BmpSpec argb;
+    argb.size = QSize(2, 2);
+    argb.infoSize = 124;
+    argb.bitCount = 32;
+    argb.masks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+    argb.pixels = Le(0x80FF0000, 4).repeated(4);
+    BmpSpec rle24;
+    rle24.size = QSize(4, 2);
+    rle24.infoSize = 64;
+    rle24.compression = 4;
+    rle24.pixels = QByteArray("\x04\x00\x00\xFF\x00\x00\x00\x03\x01\x02\x03\x04\x05\x06"
+                              "\x07\x08\x09\x00\x00\x01",
+                              20);
+    BmpSpec wide;
+    wide.size = QSize(2, 2);
+    wide.bitCount = 64;
+    wide.pixels = (Le(8192, 2) + Le(4096, 2) + Le(0xFF9C, 2) + Le(8192, 2)).repeated(4);
+    BmpSpec inside;
+    inside.size = small.size();
+    inside.bitCount = 0;
+    inside.compression = 5;
+    inside.pixels = support::ImageBytes(small, "png");
+    BmpSpec insideJpeg = inside;
+    insideJpeg.compression = 4;
+    insideJpeg.pixels = support::ImageBytes(small, "jpeg");
+    QByteArray array = support::ImageBytes(small, "bmp");
+    array[10] = char(uchar(array[10]) + 14); // offsets count from the array's start
+    array = QByteArray("BA", 2) + Le(14, 4) + Le(0, 4) + Le(640, 2) + Le(480, 2) + array;
+    seeds << Bmp(two) << Bmp(argb) << Bmp(rle24) << Bmp(wide) << Bmp(inside) << Bmp(insideJpeg)
+          << array;
+    TgaSpec tga32;
+    tga32.size = QSize(2, 2);
+    tga32.type = 10;
+    tga32.pixelBits = 32;
+    tga32.descriptor = 0x30;
+    tga32.pixels = QByteArray("\x83\x10\x20\x30\x80", 5);
+    TgaSpec extended = tga32;
+    extended.descriptor = 0x28;
+    extended.attributesType = 3;
+    seeds << TgaFile(tga32) << TgaFile(extended)
+          << WithGifScreen(Gif(QSize(2, 2), {Qt::red}), QSize(5, 4), QPoint(1, 1))
+          << WithHeifTransforms(Heif(small, HeifCodec::Av1),
+                                {HeifCrop(QRect(1, 1, 4, 4), small.size()), HeifRotation(1)},
+                                ListedFirst::Yes)
+          << WithJpegFrame(support::ImageBytes(small, "jpeg"), 0xC0, 12)
+          << UltraHdr(
+                 support::ImageBytes(small, "jpeg"),
+                 support::ImageBytes(small.convertToFormat(QImage::Format_Grayscale8), "jpeg"));
     return seeds;
 }
 

@@ -1,10 +1,13 @@
 #include "pictures/bmpdecode.h"
 
 #include "pictures/bmprunlength.h"
+#include "pictures/unusedalpha.h"
 
 #include <QList>
 
+#include <array>
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -60,10 +63,38 @@ void DecodeIndexed(const QByteArray &bytes, const BmpHeader &h, QImage &image) {
 
 void DecodeRunLength(const QByteArray &bytes, const BmpHeader &h, QImage &image) {
     const QList<QRgb> palette = ReadPalette(bytes, h);
-    image.fill(Lookup(palette, 0));
-    WalkBmpRunLength(bytes, h, [&](int stored, int x, uint index) {
-        reinterpret_cast<QRgb *>(image.scanLine(RowOf(h, stored)))[x] = Lookup(palette, index);
+    const bool colours = h.coding == BmpHeader::Coding::RunLength24;
+    image.fill(colours ? qRgb(0, 0, 0) : Lookup(palette, 0));
+    WalkBmpRunLength(bytes, h, [&](int stored, int x, uint value) {
+        reinterpret_cast<QRgb *>(image.scanLine(RowOf(h, stored)))[x] =
+            colours ? 0xFF000000u | value : Lookup(palette, value);
     });
+}
+
+// 16-bit channels in fixed point with 13 bits of fraction, linear light, as Windows' 64-bit
+// bitmaps hold them; no library here reads them. Clamped to 0..1, the colours encoded as sRGB.
+void DecodeFixedPoint64(const QByteArray &bytes, const BmpHeader &h, QImage &image) {
+    static const std::array<uchar, 8193> srgb = [] {
+        std::array<uchar, 8193> table{};
+        for (int v = 0; v <= 8192; ++v) {
+            const double linear = v / 8192.0;
+            const double encoded =
+                linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+            table[v] = uchar(qBound(0, qRound(encoded * 255), 255));
+        }
+        return table;
+    }();
+    const auto sample = [](const uchar *p) {
+        return qBound(0, int(qint16(p[0] | p[1] << 8)), 8192);
+    };
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData()) + h.pixelOffset;
+    for (int stored = 0; stored < h.size.height(); ++stored) {
+        const uchar *p = data + stored * h.rowBytes;
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(RowOf(h, stored)));
+        for (int x = 0; x < h.size.width(); ++x, p += 8)
+            line[x] = qRgba(srgb[sample(p + 4)], srgb[sample(p + 2)], srgb[sample(p)],
+                            qRound(sample(p + 6) * 255 / 8192.0));
+    }
 }
 
 void DecodeDirect(const QByteArray &bytes, const BmpHeader &h, QImage &image) {
@@ -88,22 +119,26 @@ void DecodeDirect(const QByteArray &bytes, const BmpHeader &h, QImage &image) {
 QImage DecodeBmp(const QByteArray &bytes, const BmpHeader &header) {
     if (!header.valid || !header.complete)
         return {};
-    const bool withAlpha = header.masks[3] != 0 && header.bitCount >= 16;
+    const bool withAlpha = (header.masks[3] != 0 && header.bitCount >= 16) || header.bitCount == 64;
     QImage image(header.size, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         return {};
     switch (header.coding) {
     case BmpHeader::Coding::RunLength8:
     case BmpHeader::Coding::RunLength4:
+    case BmpHeader::Coding::RunLength24:
         DecodeRunLength(bytes, header, image);
         break;
     case BmpHeader::Coding::Plain:
     case BmpHeader::Coding::BitFields:
-        if (header.bitCount <= 8)
+        if (header.bitCount == 64)
+            DecodeFixedPoint64(bytes, header, image);
+        else if (header.bitCount <= 8)
             DecodeIndexed(bytes, header, image);
         else
             DecodeDirect(bytes, header, image);
         break;
     }
+    OpaqueWhenAllTransparent(image);
     return image;
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr qint64 FileHeaderBytes = 14;
 constexpr quint32 CoreHeader = 12, InfoHeader = 40, V2Header = 52, V3Header = 56;
 constexpr quint32 Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6;
+constexpr quint32 Os2RunLength24 = 4;
 
 // A mask must be one run of set bits (or none): anything else names no channel.
 bool IsRun(quint32 mask) {
@@ -24,7 +25,9 @@ bool ReadCoding(BmpHeader &h, quint32 compression, bool os2) {
     switch (compression) {
     case Rgb:
         h.coding = BmpHeader::Coding::Plain;
-        return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+        // 2 bits: Windows CE's palettes of four.
+        return bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
+               bits == 32 || bits == 64;
     case Rle8:
         h.coding = BmpHeader::Coding::RunLength8;
         return bits == 8;
@@ -33,11 +36,14 @@ bool ReadCoding(BmpHeader &h, quint32 compression, bool os2) {
         return bits == 4;
     case BitFields:
     case AlphaBitFields:
-        // OS/2 2.x gives these numbers to Huffman and 24-bit run-length coding.
+        // OS/2 2.x gives 3 to Huffman coding, which is not read.
         h.coding = BmpHeader::Coding::BitFields;
         return !os2 && (bits == 16 || bits == 32);
+    case Os2RunLength24: // in a Windows header a JPEG inside, read as such (bmpinner.h)
+        h.coding = BmpHeader::Coding::RunLength24;
+        return os2 && bits == 24;
     default:
-        return false; // JPEG or PNG inside, CMYK: not read
+        return false; // CMYK: not read
     }
 }
 
@@ -62,6 +68,21 @@ bool ReadMasks(const QByteArray &bytes, BmpHeader &h, quint32 infoSize, quint32 
         if (!IsRun(mask))
             return false;
     return in.ok();
+}
+
+// A plain 16- or 32-bit file's colours lie where the default masks say, but a header of 56 bytes
+// or more has a field for the alpha mask, and writers fill it (A8R8G8B8) for pixels whose spare
+// bits are alpha, as other readers then show them. Taken when it covers only spare bits.
+void ReadPlainAlphaMask(const QByteArray &bytes, BmpHeader &h, quint32 infoSize, bool os2) {
+    if (h.coding != BmpHeader::Coding::Plain || (h.bitCount != 16 && h.bitCount != 32) ||
+        infoSize < V3Header || os2)
+        return;
+    ByteReader in(bytes, FileHeaderBytes + InfoHeader + 12);
+    const quint32 alpha = in.le32();
+    const quint32 pixelBits = h.bitCount == 32 ? 0xFFFFFFFFu : 0xFFFFu;
+    if (in.ok() && IsRun(alpha) && (alpha & ~pixelBits) == 0 &&
+        (alpha & (h.masks[0] | h.masks[1] | h.masks[2])) == 0)
+        h.masks[3] = alpha;
 }
 
 } // namespace
@@ -108,6 +129,7 @@ BmpHeader ReadBmpHeader(const QByteArray &bytes) {
     h.paletteEntryBytes = core ? 3 : 4;
     h.paletteOffset = FileHeaderBytes + infoSize;
     SetDefaultMasks(h);
+    ReadPlainAlphaMask(bytes, h, infoSize, os2);
     if (h.coding == BmpHeader::Coding::BitFields &&
         !ReadMasks(bytes, h, infoSize, compression, &h.paletteOffset))
         return h;
@@ -122,7 +144,8 @@ BmpHeader ReadBmpHeader(const QByteArray &bytes) {
     h.pixelOffset = qMax(statedOffset, paletteEnd);
     h.rowBytes = (width * h.bitCount + 31) / 32 * 4;
     h.valid = true;
-    if (h.coding == BmpHeader::Coding::RunLength8 || h.coding == BmpHeader::Coding::RunLength4) {
+    if (h.coding == BmpHeader::Coding::RunLength8 || h.coding == BmpHeader::Coding::RunLength4 ||
+        h.coding == BmpHeader::Coding::RunLength24) {
         h.complete = WalkBmpRunLength(bytes, h, [](int, int, uint) {});
     } else {
         // Rows beyond what a byte set can hold cannot be inside it; this also keeps the product

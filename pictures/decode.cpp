@@ -1,6 +1,7 @@
 #include "pictures/decode.h"
 
 #include "pictures/bmpdecode.h"
+#include "pictures/bmpinner.h"
 #include "pictures/decodebudget.h"
 #include "pictures/decodeplan.h"
 #include "pictures/fit.h"
@@ -27,14 +28,18 @@ public:
     // Chooses the size to deliver once the upright size is known, and waits until the budget
     // has room for the decode; the memory stays reserved until the job ends.
     QSize begin(QSize upright) {
-        uprightSize = upright;
-        output = exact.isValid()    ? exact
-                 : within.isValid() ? FitRect(upright, within).size()
-                                    : upright;
+        settle(upright);
         if (output.isEmpty())
             return output;
         reservation.emplace(PictureDecodeBudget(), EstimatedPeakBytes(plan, bytes.size(), output));
         return output;
+    }
+    // The upright size as the decode found it, where the header could not tell it beforehand.
+    void settle(QSize upright) {
+        uprightSize = upright;
+        output = exact.isValid()    ? exact
+                 : within.isValid() ? FitRect(upright, within).size()
+                                    : upright;
     }
     QSize upright() const { return uprightSize; }
     QSize delivered() const { return output; }
@@ -84,10 +89,29 @@ QImage WithColourKey(QImage image, const QByteArray &trns) {
     return image;
 }
 
+// Qt's reader fills the screen around a first frame smaller than it with the background colour;
+// browsers and other readers leave it transparent, as the frames that would cover it are not
+// shown here.
+QImage WithScreenAroundFrameClear(QImage image, QRect frame) {
+    const QRect covered = frame.intersected(image.rect());
+    if (covered == image.rect())
+        return image;
+    image.convertTo(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (!covered.contains(x, y))
+                line[x] = 0;
+    }
+    return image;
+}
+
 QImage ReadWithQt(Job &job) {
     const PictureKind kind = job.plan.kind;
     const auto *png = std::get_if<PngHeader>(&job.plan.header);
     const bool keyed = png && png->needsColourKey();
+    const auto *gif = std::get_if<GifHeader>(&job.plan.header);
+    const bool framed = gif && gif->frame != QRect(QPoint(0, 0), job.plan.storedSize);
     QBuffer buffer;
     buffer.setData(keyed ? WithoutTrns(job.bytes, *png) : job.bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -109,15 +133,17 @@ QImage ReadWithQt(Job &job) {
     const QSize output = job.begin(turned ? stored.transposed() : stored);
     if (output.isEmpty())
         return {};
-    // The reader scales before it turns the picture upright; a keyed picture is scaled after the
-    // key, which needs the exact values.
-    if (output != job.upright() && !keyed)
+    // The reader scales before it turns the picture upright; a keyed or framed picture is
+    // scaled after the key or the frame, which need the exact pixels.
+    if (output != job.upright() && !keyed && !framed)
         reader.setScaledSize(turned ? output.transposed() : output);
     QImage image;
     if (!reader.read(&image))
         return {};
     if (keyed)
         image = WithColourKey(std::move(image), png->trns);
+    if (framed)
+        image = WithScreenAroundFrameClear(std::move(image), gif->frame);
     return Oriented(image, own);
 }
 
@@ -129,33 +155,50 @@ QImage ReadOwn(Job &job) {
         return DecodeBmp(job.bytes, std::get<BmpHeader>(job.plan.header));
     case PictureKind::Tga:
         return DecodeTga(job.bytes, std::get<TgaHeader>(job.plan.header));
-    case PictureKind::Heif:
-        return std::get<HeifFile>(job.plan.header).decode();
+    case PictureKind::Heif: {
+        // libheif crops, turns and mirrors as the file's properties say, in their order; the
+        // size its handle reports does not follow that order (a file that turns before it
+        // crops), so the picture's own size is its size.
+        QImage image = std::get<HeifFile>(job.plan.header).decode();
+        if (!image.isNull())
+            job.settle(image.size());
+        return image;
+    }
     default:
         return {};
     }
 }
 
-QImage DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
     if (bytes.isEmpty())
-        return {};
-    const DecodePlan plan = PlanDecode(bytes);
+        return {{}, {PictureProblem::Empty}};
+    // A BMP that holds another file is decoded as that file.
+    const QByteArray inner = BmpInnerFile(bytes);
+    const QByteArray &source = inner.isEmpty() ? bytes : inner;
+    const DecodePlan plan = PlanDecode(source);
     if (!plan.admitted)
-        return {};
-    Job job(bytes, plan, exact, within);
+        return {{}, plan.refusal};
+    Job job(source, plan, exact, within);
     QImage image = QtFormat(plan.kind) ? ReadWithQt(job) : ReadOwn(job);
-    if (image.isNull())
-        return {};
+    if (image.isNull()) {
+        if (job.delivered().isEmpty())
+            return {}; // nothing was asked for
+        // Our own readers fail only where memory does, on a header found whole.
+        const bool own = plan.kind == PictureKind::Bmp || plan.kind == PictureKind::Tga;
+        return {{}, {own ? PictureProblem::OutOfMemory : PictureProblem::Damaged}};
+    }
     if (fullSize)
         *fullSize = job.upright();
     if (image.size() != job.delivered())
         image = image.scaled(job.delivered(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return image;
+    if (image.isNull())
+        return {{}, {PictureProblem::OutOfMemory}};
+    return {image, {}};
 }
 
 // A picture too big for the memory at hand is refused like any undecodable one: the readers'
 // own buffers and ours (a file's copy, a colour table) may throw where QImage only gives null.
-QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+DecodedPicture Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
     if (fullSize)
         *fullSize = QSize();
     try {
@@ -163,14 +206,25 @@ QImage Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSiz
     } catch (const std::bad_alloc &) {
         if (fullSize)
             *fullSize = QSize();
-        return {};
+        return {{}, {PictureProblem::OutOfMemory}};
     }
 }
 
 } // namespace
 
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
+    return DecodePictureWithOutcome(bytes, scaledSize).image;
+}
+
+DecodedPicture DecodePictureWithOutcome(const QByteArray &bytes, QSize scaledSize) {
     return Decode(bytes, scaledSize.isValid() ? scaledSize : QSize(), QSize(), nullptr);
+}
+
+DecodeOutcome CheckPicture(const QByteArray &bytes) {
+    if (bytes.isEmpty())
+        return {PictureProblem::Empty};
+    const QByteArray inner = BmpInnerFile(bytes);
+    return PlanDecode(inner.isEmpty() ? bytes : inner).refusal;
 }
 
 QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize) {
@@ -178,5 +232,5 @@ QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize)
         *fullSize = QSize();
     if (area.isEmpty())
         return {};
-    return Decode(bytes, QSize(), area, fullSize);
+    return Decode(bytes, QSize(), area, fullSize).image;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/decodeoutcome.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -14,6 +16,17 @@
 // valid scaledSize the picture is delivered at exactly that size (proportions not kept),
 // decoded straight to it where possible.
 QImage DecodePicture(const QByteArray &bytes, QSize scaledSize = QSize());
+
+// DecodePicture, and why it gives no picture when it gives none (decodeoutcome.h): a picture
+// too big to show with its size, a form of a format that is not read (a 12-bit JPEG), a damaged
+// file, one that is no picture at all, memory that ran out.
+DecodedPicture DecodePictureWithOutcome(const QByteArray &bytes, QSize scaledSize = QSize());
+
+// Why DecodePicture would refuse the bytes before decoding anything, from their headers alone
+// (milliseconds, no picture's memory): None when every check passes, though the decode itself
+// may still find the data damaged or run out of memory. For a caller that has a null picture
+// from elsewhere and must say why.
+DecodeOutcome CheckPicture(const QByteArray &bytes);
 
 // The picture at the size the fit rule draws it in `area` (FitRect: never enlarged, shrunk
 // keeping its proportions), decoded straight to that size where the format allows: a JPEG at

@@ -18,38 +18,64 @@ bool WithinLimit(QSize size) {
     return Area(size) <= AllocationLimitBytes / 4;
 }
 
-bool Admit(const JpegInfo &h, const QByteArray &bytes) {
-    return h.valid && h.reachedEnd && h.scans <= MaxJpegScans && h.plausible(bytes.size()) &&
-           WithinLimit(h.size);
+// The first check that fails, of those a format's header is put to before the allocation limit.
+DecodeOutcome Check(const JpegInfo &h, const QByteArray &bytes) {
+    if (!h.valid)
+        return {PictureProblem::NotAPicture};
+    if (h.precision != 8)
+        return {PictureProblem::Unsupported, {}, QStringLiteral("a %1-bit JPEG").arg(h.precision)};
+    if (h.lossless)
+        return {PictureProblem::Unsupported, {}, QStringLiteral("a lossless JPEG")};
+    if (h.scans > MaxJpegScans)
+        return {PictureProblem::Unsupported,
+                {},
+                QStringLiteral("a JPEG of more than %1 scans").arg(MaxJpegScans)};
+    if (!h.reachedEnd || !h.plausible(bytes.size()))
+        return {PictureProblem::Damaged};
+    return {};
 }
 
-bool Admit(const PngHeader &h, const QByteArray &) {
-    return h.valid && h.plausible() && WithinLimit(h.size);
+DecodeOutcome Check(const PngHeader &h, const QByteArray &) {
+    if (!h.valid)
+        return {PictureProblem::NotAPicture};
+    return {h.plausible() ? PictureProblem::None : PictureProblem::Damaged};
 }
 
 // The screen is filled around the first frame without any data: no larger than the frame's
 // data could have filled as the frame.
-bool Admit(const GifHeader &h, const QByteArray &) {
+DecodeOutcome Check(const GifHeader &h, const QByteArray &) {
+    if (!h.valid)
+        return {PictureProblem::NotAPicture};
     const qint64 frameArea = Area(h.frame.size());
-    return h.complete() && Area(h.screen) <= qMax(frameArea, h.mostPixels()) &&
-           WithinLimit(h.screen) && WithinLimit(h.frame.size()) &&
-           WithinLimit(QSize(h.frame.left() + h.frame.width(), h.frame.top() + h.frame.height()));
+    if (!h.complete() || Area(h.screen) > qMax(frameArea, h.mostPixels()))
+        return {PictureProblem::Damaged};
+    // The frame reaches beyond the limit though the screen does not.
+    if (!WithinLimit(h.frame.size()) ||
+        !WithinLimit(QSize(h.frame.left() + h.frame.width(), h.frame.top() + h.frame.height())))
+        return {PictureProblem::TooBig, h.frame.size()};
+    return {};
 }
 
-bool Admit(const BmpHeader &h, const QByteArray &) {
-    return h.valid && h.complete && WithinLimit(h.size);
+template <typename Header> DecodeOutcome CheckComplete(const Header &h) {
+    if (!h.valid)
+        return {PictureProblem::NotAPicture};
+    return {h.complete ? PictureProblem::None : PictureProblem::Damaged};
 }
 
-bool Admit(const WebpHeader &h, const QByteArray &) {
-    return h.valid && h.complete && WithinLimit(h.size);
+DecodeOutcome Check(const BmpHeader &h, const QByteArray &) {
+    return CheckComplete(h);
 }
 
-bool Admit(const HeifFile &h, const QByteArray &) {
-    return h.valid() && WithinLimit(h.size());
+DecodeOutcome Check(const WebpHeader &h, const QByteArray &) {
+    return CheckComplete(h);
 }
 
-bool Admit(const TgaHeader &h, const QByteArray &) {
-    return h.valid && h.complete && WithinLimit(h.size);
+DecodeOutcome Check(const TgaHeader &h, const QByteArray &) {
+    return CheckComplete(h);
+}
+
+DecodeOutcome Check(const HeifFile &h, const QByteArray &) {
+    return {h.valid() ? PictureProblem::None : PictureProblem::NotAPicture};
 }
 
 // The picture's size as stored, which the estimates of memory count.
@@ -72,8 +98,11 @@ template <typename Header>
 DecodePlan Planned(PictureKind kind, Header header, const QByteArray &bytes) {
     DecodePlan plan;
     plan.kind = kind;
-    plan.admitted = Admit(header, bytes);
     plan.storedSize = StoredSize(header);
+    plan.refusal = Check(header, bytes);
+    if (plan.refusal.problem == PictureProblem::None && !WithinLimit(plan.storedSize))
+        plan.refusal = {PictureProblem::TooBig, plan.storedSize};
+    plan.admitted = plan.refusal.problem == PictureProblem::None;
     plan.header = std::move(header);
     return plan;
 }
@@ -109,7 +138,9 @@ DecodePlan PlanDecode(const QByteArray &bytes) {
     case PictureKind::Tga:
         return Planned(kind, ReadTgaHeader(bytes), bytes);
     }
-    return {};
+    DecodePlan none;
+    none.refusal = {PictureProblem::Empty};
+    return none;
 }
 
 qint64 EstimatedPeakBytes(const DecodePlan &plan, qint64 fileBytes, QSize output) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/bmpheader.h"
+#include "pictures/decodeoutcome.h"
 #include "pictures/gifheader.h"
 #include "pictures/heifdecode.h"
 #include "pictures/jpegheader.h"
@@ -25,8 +26,10 @@ struct DecodePlan {
     // The size of the picture as stored, before any turn an orientation asks for.
     QSize storedSize;
     // Passes every check: complete, plausible for its byte count, within the allocation limit,
-    // not too slow to decode. A plan that is not admitted gives a null image at once.
+    // not too slow to decode. A plan that is not admitted gives a null image at once, and says
+    // why: the first check it fails, the limit last, so that only a whole picture is too big.
     bool admitted = false;
+    DecodeOutcome refusal;
 };
 
 DecodePlan PlanDecode(const QByteArray &bytes);

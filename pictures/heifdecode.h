@@ -10,9 +10,12 @@ struct heif_context;
 struct heif_image_handle;
 
 // A HEIF (HEIC) or AVIF file opened through libheif: its primary picture, whose size is read
-// once and consulted by every check before the decode. libheif turns the picture as its
-// rotation and mirror boxes say, so size() and decode() are upright. The bytes must outlive it.
-// libheif is loaded by the first file (heiflibrary.h); where it cannot be, no file is valid.
+// once and consulted by every check before the decode. libheif crops, turns and mirrors the
+// picture as the file's properties say, in the order it lists them, so decode() is upright;
+// size() is what libheif's handle reports, which is the picture uncropped and unturned when the
+// file lists those properties before its size: the decoded picture's own size is the one to
+// show it at. The bytes must outlive it. libheif is loaded by the first file (heiflibrary.h);
+// where it cannot be, no file is valid.
 class HeifFile {
 public:
     explicit HeifFile(const QByteArray &bytes);

@@ -3,6 +3,7 @@
 #include "pictures/bytereader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +15,7 @@ bool IsFrameHeader(uint marker) {
 
 void ReadFrame(const QByteArray &bytes, qint64 at, uint marker, JpegInfo &info) {
     ByteReader in(bytes, at);
-    in.u8(); // sample precision
+    const int precision = int(in.u8());
     const int height = int(in.be16());
     const int width = int(in.be16());
     const int count = int(in.u8());
@@ -33,6 +34,8 @@ void ReadFrame(const QByteArray &bytes, qint64 at, uint marker, JpegInfo &info) 
     const uint kind = marker & 0x0F;
     info.progressive = kind == 2 || kind == 6 || kind == 10 || kind == 14;
     info.arithmetic = marker >= 0xC9;
+    info.lossless = kind == 3 || kind == 7 || kind == 11 || kind == 15;
+    info.precision = precision;
 }
 
 struct Grid {
@@ -54,13 +57,15 @@ qint64 CeilDiv(qint64 a, qint64 b) {
 
 } // namespace
 
-qint64 JpegInfo::blocks() const {
+qint64 JpegInfo::fewestComponentBlocks() const {
     const Grid g = MaxSampling(components);
-    qint64 total = 0;
-    for (const Component &c : components)
-        total += CeilDiv(CeilDiv(size.width() * c.horizontal, g.maxH), 8) *
-                 CeilDiv(CeilDiv(size.height() * c.vertical, g.maxV), 8);
-    return total;
+    qint64 fewest = 0;
+    for (const Component &c : components) {
+        const qint64 count = CeilDiv(CeilDiv(size.width() * c.horizontal, g.maxH), 8) *
+                             CeilDiv(CeilDiv(size.height() * c.vertical, g.maxV), 8);
+        fewest = fewest == 0 ? count : std::min(fewest, count);
+    }
+    return fewest;
 }
 
 qint64 JpegInfo::coefficientBytes() const {
@@ -81,8 +86,9 @@ JpegInfo ReadJpegInfo(const QByteArray &bytes, int scanLimit) {
         return info;
     qsizetype i = 2;
     while (i + 1 < n && info.scans <= scanLimit) {
-        if (p[i] != 0xFF) { // entropy-coded data between markers
-            ++i;
+        if (p[i] != 0xFF) { // entropy-coded data between markers: on to the next FF
+            const void *next = std::memchr(p + i, 0xFF, size_t(n - i));
+            i = next ? static_cast<const uchar *>(next) - p : n;
             continue;
         }
         const uint marker = p[i + 1];

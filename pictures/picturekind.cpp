@@ -36,7 +36,8 @@ PictureKind DetectPictureKind(const QByteArray &bytes) {
         return PictureKind::Png;
     if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a"))
         return PictureKind::Gif;
-    if (StartsWith(bytes, "BM"))
+    // "BA": an OS/2 bitmap array, read as its first bitmap (bmpinner.h).
+    if (StartsWith(bytes, "BM") || StartsWith(bytes, "BA"))
         return PictureKind::Bmp;
     if (StartsWith(bytes, "RIFF") && StartsWith(bytes, "WEBP", 8))
         return PictureKind::Webp;

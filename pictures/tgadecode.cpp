@@ -1,6 +1,7 @@
 #include "pictures/tgadecode.h"
 
 #include "pictures/bytereader.h"
+#include "pictures/unusedalpha.h"
 
 #include <QList>
 
@@ -27,14 +28,14 @@ QList<QRgb> ReadColourMap(const QByteArray &bytes, const TgaHeader &h) {
     ByteReader in(bytes, h.mapOffset);
     QList<QRgb> map(h.mapLength);
     for (QRgb &entry : map)
-        entry = ReadColour(in, h.mapEntryBits, h.alphaBits > 0);
+        entry = ReadColour(in, h.mapEntryBits, h.alpha);
     return map;
 }
 
 class PixelSource {
 public:
     PixelSource(const QByteArray &bytes, const TgaHeader &h)
-        : in(bytes, h.pixelOffset), header(h), alpha(h.alphaBits > 0) {
+        : in(bytes, h.pixelOffset), header(h), alpha(h.alpha) {
         if (h.colourMapped)
             map = ReadColourMap(bytes, h);
     }
@@ -83,7 +84,10 @@ QImage DecodeTga(const QByteArray &bytes, const TgaHeader &header) {
     if (!header.valid || !header.complete)
         return {};
     const int width = header.size.width(), height = header.size.height();
-    QImage image(header.size, header.alphaBits > 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QImage::Format format = !header.alpha          ? QImage::Format_RGB32
+                                  : header.premultiplied ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_ARGB32;
+    QImage image(header.size, format);
     if (image.isNull())
         return {};
     PixelSource source(bytes, header);
@@ -93,5 +97,6 @@ QImage DecodeTga(const QByteArray &bytes, const TgaHeader &header) {
         for (int column = 0; column < width; ++column)
             line[header.rightToLeft ? width - 1 - column : column] = source.next();
     }
+    OpaqueWhenAllTransparent(image);
     return image;
 }

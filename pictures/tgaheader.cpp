@@ -39,6 +39,39 @@ bool PixelsInside(const QByteArray &bytes, const TgaHeader &h) {
     return true;
 }
 
+// The attributes type of a TGA 2.0 extension area, found through the footer; -1 without one.
+int AttributesType(const QByteArray &bytes) {
+    constexpr qint64 FooterBytes = 26, ExtensionBytes = 495, AttributesAt = 494;
+    if (bytes.size() < FooterBytes || !bytes.endsWith(QByteArrayView("TRUEVISION-XFILE.\0", 18)))
+        return -1;
+    ByteReader footer(bytes, bytes.size() - FooterBytes);
+    const qint64 extension = footer.le32();
+    ByteReader area(bytes, extension);
+    if (extension == 0 || area.le16() != ExtensionBytes || !area.seek(extension + AttributesAt))
+        return -1;
+    const uint type = area.u8();
+    return area.ok() ? int(type) : -1;
+}
+
+void ReadAlpha(const QByteArray &bytes, TgaHeader &h) {
+    const int colourBits = h.colourMapped ? h.mapEntryBits : h.pixelBits;
+    const bool carried = h.grey ? h.pixelBits == 16 : colourBits == 16 || colourBits == 32;
+    switch (AttributesType(bytes)) {
+    case 3: // alpha
+        h.alpha = carried;
+        break;
+    case 4: // premultiplied alpha
+        h.alpha = carried;
+        h.premultiplied = carried;
+        break;
+    case -1: // no extension area: the descriptor, or a 32-bit colour's fourth byte
+        h.alpha = carried && (h.alphaBits > 0 || colourBits == 32);
+        break;
+    default: // no alpha, or data to be ignored or kept but not shown
+        break;
+    }
+}
+
 } // namespace
 
 TgaHeader ReadTgaHeader(const QByteArray &bytes) {
@@ -78,6 +111,7 @@ TgaHeader ReadTgaHeader(const QByteArray &bytes) {
     h.mapOffset = 18 + qint64(idLength);
     const qint64 mapBytes = mapType == 1 ? qint64(h.mapLength) * ((h.mapEntryBits + 7) / 8) : 0;
     h.pixelOffset = h.mapOffset + mapBytes;
+    ReadAlpha(bytes, h);
     h.valid = true;
     h.complete = h.pixelOffset <= bytes.size() && PixelsInside(bytes, h);
     return h;

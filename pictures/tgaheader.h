@@ -13,6 +13,12 @@ struct TgaHeader {
     bool grey = false;
     int pixelBits = 0; // per stored pixel: an index, a grey level or a colour
     int alphaBits = 0; // of each colour, as the descriptor says
+    // Whether the stored colours carry an alpha that is shown: the extension area's attributes
+    // type where the file has one, else the descriptor's alpha bits, or the fourth byte of a
+    // 32-bit colour, which other readers take as alpha whatever the descriptor counts (files
+    // whose descriptor was written or edited without them).
+    bool alpha = false;
+    bool premultiplied = false; // the extension area says the colours are premultiplied
     bool rightToLeft = false;
     bool topToBottom = false;
     int mapFirst = 0; // the index of the colour map's first entry

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 // How the user named a field: its option (with the part of a pair) or its column.
@@ -22,10 +23,13 @@ QString nameOf(const RequestOption &option, const RequestField &field, FieldName
     return name;
 }
 
-// A control character (a NUL included) in a file name cuts it short or hides what it names.
-bool holdsControl(const QString &path) {
-    return std::any_of(path.cbegin(), path.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
+// A control character in a file name: a NUL would end the name where the system reads it (an
+// out cell "n\0ul2.png" wrote a file "n"), the others are no one's file names. The first one,
+// or none.
+std::optional<QChar> controlIn(const QString &path) {
+    const auto found = std::find_if(path.cbegin(), path.cend(),
+                                    [](QChar c) { return c.category() == QChar::Other_Control; });
+    return found == path.cend() ? std::nullopt : std::optional<QChar>(*found);
 }
 
 QString fieldProblem(const RequestOption &option, const RequestField &field, const QString &value,
@@ -34,8 +38,10 @@ QString fieldProblem(const RequestOption &option, const RequestField &field, con
     switch (option.kind) {
     case FieldKind::Output:
     case FieldKind::Path:
-        if (holdsControl(value))
-            return QStringLiteral("%1: the file name holds a control character").arg(name);
+        if (const std::optional<QChar> control = controlIn(value))
+            return QStringLiteral("%1: the file name holds a control character (U+%2)")
+                .arg(name)
+                .arg(control->unicode(), 4, 16, QLatin1Char('0'));
         if (option.kind == FieldKind::Output && !OutputFormat(value))
             return QStringLiteral("%1: the name must end in .png, .jpg, .jpeg or .gif")
                 .arg(Quoted(value));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/fatal.h"
+#include "runtime/parallel.h"
 
 #include <QGuiApplication>
 
@@ -27,7 +28,16 @@ public:
     }
 };
 
+// What comes before the application object is made: memory may run out while the toolkit
+// itself starts, which takes the fatal path then too, and the threads are sized to any limit on
+// the address space (FitThreadsToAddressSpace).
+inline void PrepareForToolkit() {
+    InstallOutOfMemoryHandler();
+    FitThreadsToAddressSpace();
+}
+
 // For a program that draws without widgets, such as the renderer.
 inline std::unique_ptr<QGuiApplication> MakeGuiApplication(int &argc, char **argv) {
+    PrepareForToolkit();
     return std::make_unique<GuardedApplication<QGuiApplication>>(argc, argv);
 }

@@ -20,6 +20,22 @@
 // does nothing.
 QThreadPool &WorkerPool();
 
+// Qt's own pool. Qt's image scaling and conversions, run on any other thread, hand parts of a
+// large picture to this pool and wait for them; run on one of its threads, they do the whole on
+// that thread. Work that mostly decodes and scales pictures while the GUI thread waits for it
+// (a catalogue load) runs best here: on the worker pool each of its scalings would wait in turn
+// for this pool's threads. Work the GUI thread does not wait for stays on the worker pool, which
+// leaves this one free for the GUI thread's own scaling.
+QThreadPool &ImagePool();
+
+// Sizes the threads to a limit on the address space (ulimit -v, prlimit --as), before anything
+// else runs: where a thread cannot start, Qt's own pool, which its image scaling and conversion
+// use from any thread, waits for it for ever. So under a limit this pool and Qt's get threads of
+// a small stack, as many as the space holds, started now and kept; the heaps that glibc gives
+// threads are fewer; and where no thread can start at all, memory has run out at start-up: the
+// fatal path. Without a limit nothing changes. Called once, by the runtime.
+void FitThreadsToAddressSpace();
+
 // Runs task on a pool thread, queued when every thread is busy. The task must not throw.
 void StartOnPool(std::function<void()> task, QThreadPool &pool = WorkerPool());
 

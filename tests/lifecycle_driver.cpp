@@ -20,9 +20,9 @@
 //                      as handler-without-memory, but an allocation fails again while the box
 //                      is up, instead of anyone accepting it
 // starved-start        closes the main window, in a process started where a thread with the
-//                      default stack cannot be had (run it with a stack limit larger than the
-//                      address-space limit); Qt's own pool gets threads of a small stack, as
-//                      Qt 6.4's pool waits for ever on a thread that failed to start
+//                      system's default stack cannot be had (run it with a stack limit larger
+//                      than the address-space limit); says whether a thread with the default
+//                      stack the program set for itself starts
 // report-photo         says the sizes of the pictures the driver photo and its preview show,
 //                      then closes the main window
 //
@@ -44,7 +44,6 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -206,10 +205,9 @@ void FailureDuringReport() {
                        [] { const QByteArray block(qsizetype(1024) * MiB, '\0'); });
 }
 
-// Before the program starts: Qt's pool threads get a stack that fits, and the log says whether a
-// thread with the default stack can start at all.
+// As the application object is made, after the runtime sized the threads: whether a thread with
+// the default stack can start at all.
 void StarveThreads() {
-    QThreadPool::globalInstance()->setStackSize(uint(MiB));
     try {
         std::thread([] {}).join();
         Say("a thread started");

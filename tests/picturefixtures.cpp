@@ -227,18 +227,53 @@ QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation) {
     return jpeg.left(2) + segment + jpeg.mid(2);
 }
 
+namespace {
+// Where the frame header (SOF0 or SOF2) of a JPEG as Qt writes it starts, or -1.
+qsizetype JpegFrameAt(const QByteArray &jpeg) {
+    for (qsizetype i = 2; i + 8 < jpeg.size();) {
+        const uchar marker = uchar(jpeg[i + 1]);
+        if (marker == 0xC0 || marker == 0xC2)
+            return i;
+        i += 2 + qFromBigEndian<quint16>(jpeg.constData() + i + 2);
+    }
+    return -1;
+}
+} // namespace
+
 QByteArray WithJpegSize(const QByteArray &jpeg, QSize size) {
     QByteArray out = jpeg;
-    for (qsizetype i = 2; i + 8 < out.size();) {
-        const uchar marker = uchar(out[i + 1]);
-        if (marker == 0xC0 || marker == 0xC2) {
-            qToBigEndian<quint16>(quint16(size.height()), out.data() + i + 5);
-            qToBigEndian<quint16>(quint16(size.width()), out.data() + i + 7);
-            break;
-        }
-        i += 2 + qFromBigEndian<quint16>(out.constData() + i + 2);
+    if (const qsizetype i = JpegFrameAt(out); i >= 0) {
+        qToBigEndian<quint16>(quint16(size.height()), out.data() + i + 5);
+        qToBigEndian<quint16>(quint16(size.width()), out.data() + i + 7);
     }
     return out;
+}
+
+QByteArray WithJpegFrame(const QByteArray &jpeg, int marker, int precision) {
+    QByteArray out = jpeg;
+    if (const qsizetype i = JpegFrameAt(out); i >= 0) {
+        out[i + 1] = char(marker);
+        out[i + 4] = char(precision);
+    }
+    return out;
+}
+
+QByteArray UltraHdr(const QByteArray &base, const QByteArray &gainMap) {
+    const auto segment = [](char marker, const QByteArray &payload) {
+        QByteArray out("\xFF", 1);
+        out.append(marker);
+        Be16(out, int(payload.size()) + 2);
+        return out + payload;
+    };
+    const QByteArray xmp =
+        QByteArray("http://ns.adobe.com/xap/1.0/", 29) +
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+        "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+        "xmlns:hdrgm=\"http://ns.adobe.com/hdr-gain-map/1.0/\" hdrgm:Version=\"1.0\"/>"
+        "</rdf:RDF></x:xmpmeta>";
+    // The MP header: little-endian TIFF structure, one directory holding no entries.
+    const QByteArray mpf = QByteArray("MPF\0II*\0\x08\0\0\0\0\0\0\0\0\0", 18);
+    return base.left(2) + segment('\xE1', xmp) + segment('\xE2', mpf) + base.mid(2) + gainMap;
 }
 
 QByteArray WithFakeScanMarkersInMetadata(const QByteArray &jpeg, int count) {
@@ -287,6 +322,14 @@ QByteArray PngFile(QSize size, int bitDepth, int colourType, const QByteArray &r
     PngChunk(out, "IDAT", qCompress(rows, 9).mid(4)); // a zlib stream behind a 4-byte length
     PngChunk(out, "IEND", QByteArray());
     return out;
+}
+
+QByteArray HugePng(QSize size) {
+    QByteArray row(1, '\0'); // no filter
+    QRandomGenerator random(27);
+    for (int x = 0; x < (size.width() + 7) / 8; ++x)
+        row.append(char(random.bounded(256)));
+    return PngFile(size, 1, 0, row.repeated(size.height()));
 }
 
 QByteArray Rle8Bmp(QSize size, int painted) {
@@ -417,7 +460,19 @@ QByteArray TgaFile(const TgaSpec &spec) {
     Le16(out, spec.size.height());
     out.append(char(spec.pixelBits));
     out.append(char(spec.descriptor));
-    return out + spec.map + spec.pixels;
+    out += spec.map + spec.pixels;
+    if (spec.attributesType >= 0) {
+        const qsizetype extension = out.size();
+        QByteArray area(495, '\0');
+        area[0] = char(495 & 0xFF);
+        area[1] = char(495 >> 8);
+        area[494] = char(spec.attributesType);
+        out += area;
+        Le32(out, quint32(extension));
+        Le32(out, 0); // no developer area
+        out.append("TRUEVISION-XFILE.", 17).append('\0');
+    }
+    return out;
 }
 
 namespace {
@@ -456,6 +511,16 @@ QByteArray WithGifSize(const QByteArray &gif, QSize size) {
         qToLittleEndian<quint16>(quint16(size.width()), out.data() + at);
         qToLittleEndian<quint16>(quint16(size.height()), out.data() + at + 2);
     }
+    return out;
+}
+
+QByteArray WithGifScreen(const QByteArray &gif, QSize screen, QPoint frameAt) {
+    QByteArray out = gif;
+    const qsizetype frame = GifFirstFrame(out);
+    qToLittleEndian<quint16>(quint16(screen.width()), out.data() + 6);
+    qToLittleEndian<quint16>(quint16(screen.height()), out.data() + 8);
+    qToLittleEndian<quint16>(quint16(frameAt.x()), out.data() + frame + 1);
+    qToLittleEndian<quint16>(quint16(frameAt.y()), out.data() + frame + 3);
     return out;
 }
 

@@ -29,8 +29,16 @@ QByteArray Tga(const QImage &image, bool runLength, bool topFirst);
 // A JPEG with an EXIF APP1 segment right after SOI carrying the given orientation.
 QByteArray WithExifOrientation(const QByteArray &jpeg, int orientation);
 
+// An Ultra HDR JPEG as Android phones write it: the base JPEG with an XMP segment naming the
+// gain map format (hdrgm:Version) and an MPF segment after its SOI, the gain map's JPEG after
+// its end.
+QByteArray UltraHdr(const QByteArray &base, const QByteArray &gainMap);
+
 // A JPEG whose frame header (SOF) claims the given size.
 QByteArray WithJpegSize(const QByteArray &jpeg, QSize size);
+// A JPEG whose frame header is of another kind (0xC3: lossless) or claims another precision
+// (12 bits), its data left as it is.
+QByteArray WithJpegFrame(const QByteArray &jpeg, int marker, int precision);
 
 // A JPEG with an APP segment after SOI whose payload is made of the bytes FF DA repeated.
 QByteArray WithFakeScanMarkersInMetadata(const QByteArray &jpeg, int count);
@@ -83,6 +91,7 @@ struct TgaSpec {
     int mapEntryBits = 24;
     QByteArray map;
     QByteArray pixels;
+    int attributesType = -1; // with a TGA 2.0 extension area and footer saying this; -1: none
 };
 QByteArray TgaFile(const TgaSpec &spec);
 
@@ -90,6 +99,10 @@ QByteArray TgaFile(const TgaSpec &spec);
 // filter byte) deflated into one IDAT, and extra chunks (type, data) before it.
 QByteArray PngFile(QSize size, int bitDepth, int colourType, const QByteArray &rows,
                    const QList<QPair<QByteArray, QByteArray>> &chunks = {});
+
+// A whole PNG of the size, too big to show but not to hold as a file: 1-bit grey, every row the
+// same pattern of dots (50 MB of rows compressed to about half a megabyte for 20000 x 20000).
+QByteArray HugePng(QSize size);
 
 // The TIFF-structured EXIF data of one orientation tag, big-endian, as an eXIf chunk or an EXIF
 // segment carries it.
@@ -99,6 +112,8 @@ QByteArray ExifTiff(int orientation);
 QByteArray WithGifCodeSize(const QByteArray &gif, int codeSize);
 // The GIF with its screen and its first frame claiming the size, its data left as it is.
 QByteArray WithGifSize(const QByteArray &gif, QSize size);
+// The GIF with a larger screen and its first frame, as it is, placed at `frameAt` in it.
+QByteArray WithGifScreen(const QByteArray &gif, QSize screen, QPoint frameAt);
 
 // A WebP as Qt writes it (one VP8 chunk) turned into the extended format with an EXIF chunk
 // carrying the orientation, or with a canvas of another size.

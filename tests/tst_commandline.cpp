@@ -260,11 +260,17 @@ void TestCommandLine::batchTable_data() {
         << L{"2! excavator and excavator_file cannot both be given"};
     QTest::newRow("commas, not tabs") << QByteArray("out,photo\na.png,me.jpg\n")
                                       << L{"header! the columns are separated by tabs, not commas"};
-    QTest::newRow("a NUL in a cell")
-        << QByteArrayLiteral("out\tphoto\nn\0ul2.png\tme.jpg\nb.png\t\n")
-        << L{"2! out: the file name holds a control character", "3: out=b.png"};
     QTest::newRow("standard output in a batch")
         << QByteArray("out\n-\n") << L{"2! out: \"-\" (standard output) is for --render alone"};
+    QTest::newRow("a NUL in a file name")
+        << QByteArray("out\tphoto\nn\0ul2.png\tme.jpg\nb.png\tm\x01"
+                      "e.jpg\nc.png\n",
+                      47)
+        << L{"2! out: the file name holds a control character (U+0000)",
+             "3! photo: the file name holds a control character (U+0001)", "4: out=c.png"};
+    QTest::newRow("a carriage return inside a file name")
+        << QByteArray("out\texcavator_file\na.png\te\r.png\n")
+        << L{"2! excavator_file: the file name holds a control character (U+000d)"};
     QTest::newRow("excavator out of range") << QByteArray("out\texcavator\na.png\t-1")
                                             << L{"2! excavator: \"-1\" is not a catalogue number "
                                                  "from 1 to 10000"};

@@ -5,6 +5,7 @@
 #include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "pictures/decodebudget.h"
+#include "pictures/fit.h"
 #include "pictures/jpegheader.h"
 #include "pictures/pngheader.h"
 #include "runtime/files.h"
@@ -12,10 +13,13 @@
 #include "support/imagecompare.h"
 #include "support/programrun.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -23,6 +27,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -119,6 +124,21 @@ QByteArray Pixels16(const QList<quint32> &pixels) {
     return row + QByteArray(row.size() % 4, '\0');
 }
 
+// The JPEG without its marker segments of one kind, such as its quantisation tables (DB).
+QByteArray WithoutSegments(const QByteArray &jpeg, uchar marker) {
+    QByteArray out = jpeg.left(2);
+    for (qsizetype i = 2; i + 4 <= jpeg.size();) {
+        const uchar at = uchar(jpeg[i + 1]);
+        const qsizetype length = 2 + (uchar(jpeg[i + 2]) << 8 | uchar(jpeg[i + 3]));
+        if (at == 0xDA) // the scan and all after it
+            return out + jpeg.mid(i);
+        if (at != marker)
+            out += jpeg.mid(i, length);
+        i += length;
+    }
+    return out;
+}
+
 BmpSpec BitFields(int infoSize, int bitCount, QList<quint32> masks, QByteArray row, int pixels) {
     BmpSpec spec;
     spec.size = QSize(pixels, 1);
@@ -141,13 +161,18 @@ private slots:
     void refusesOtherFormats();
     void heifWithTheLibheifFound_data();
     void heifWithTheLibheifFound();
+    void heifTransformsInTheirOrder_data();
+    void heifTransformsInTheirOrder();
     void gifGivesItsFirstFrame();
+    void gifScreenAroundItsFirstFrame();
     void tgaOrigins_data();
     void tgaOrigins();
     void tgaLayouts_data();
     void tgaLayouts();
     void bmpColours_data();
     void bmpColours();
+    void bmpHoldingAnotherFile_data();
+    void bmpHoldingAnotherFile();
     void bmpHeaderReadOnce_data();
     void bmpHeaderReadOnce();
     void pngTransparentColour();
@@ -161,11 +186,15 @@ private slots:
     void budgetServesInTurn();
     void allocationLimit_data();
     void allocationLimit();
+    void outcomeSaysWhy_data();
+    void outcomeSaysWhy();
     void truncatedBmpGivesNothing();
     void runLengthBmpSkippedPixelsAreCleared();
     void jpegScanCount_data();
     void jpegScanCount();
     void manyScanJpegRefused();
+    void flatJpegsAdmitted_data();
+    void flatJpegsAdmitted();
 };
 
 void TestDecode::readsTheFormats_data() {
@@ -255,12 +284,91 @@ void TestDecode::heifWithTheLibheifFound() {
     QCOMPARE(QSize(width, height), decodes ? QSize(40, 30) : QSize(0, 0));
 }
 
+void TestDecode::heifTransformsInTheirOrder_data() {
+    // Crops, quarter turns and mirrors, applied in the order the file lists them, as libheif
+    // defines them; the picture expected made with QImage.
+    using Step = std::function<QImage(const QImage &)>;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QImage>("expected");
+    const QImage picture = Quadrants(QSize(80, 40));
+    const auto crop = [](QRect r, QSize in) {
+        return std::pair<QByteArray, Step>{HeifCrop(r, in),
+                                           [r](const QImage &i) { return i.copy(r); }};
+    };
+    const std::pair<QByteArray, Step> turn{
+        HeifRotation(1), [](const QImage &i) { return i.transformed(QTransform().rotate(-90)); }};
+    const std::pair<QByteArray, Step> mirror{
+        HeifMirror(0), [](const QImage &i) { return i.mirrored(false, true); }};
+    const QList<QPair<const char *, QList<std::pair<QByteArray, Step>>>> cases = {
+        {"crop", {crop(QRect(6, 4, 30, 20), QSize(80, 40))}},
+        {"crop then turn", {crop(QRect(6, 4, 48, 20), QSize(80, 40)), turn}},
+        {"turn then crop", {turn, crop(QRect(4, 10, 28, 60), QSize(40, 80))}},
+        {"mirror then crop", {mirror, crop(QRect(30, 0, 40, 24), QSize(80, 40))}},
+    };
+    // Listed before the picture's size, libheif's handle reports the size uncropped and
+    // unturned (libavif's kimono.crop.avif: 722 x 1024 for 385 x 330), while it decodes right.
+    for (const HeifCodec codec : {HeifCodec::Av1, HeifCodec::Hevc})
+        for (const ListedFirst first : {ListedFirst::No, ListedFirst::Yes})
+            for (const auto &[name, steps] : cases) {
+                QList<QByteArray> properties;
+                QImage expected = picture;
+                for (const auto &[property, step] : steps) {
+                    properties << property;
+                    expected = step(expected);
+                }
+                const QByteArray bytes =
+                    WithHeifTransforms(Heif(picture, codec), properties, first);
+                QTest::addRow("%s, %s%s", codec == HeifCodec::Av1 ? "avif" : "heic", name,
+                              first == ListedFirst::Yes ? ", listed before the size" : "")
+                    << bytes << expected;
+            }
+}
+
+void TestDecode::heifTransformsInTheirOrder() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QImage, expected);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), expected.size());
+    // Away from the quadrants' edges, which the codec blurs.
+    for (int y = 3; y < expected.height() - 3; y += 2)
+        for (int x = 3; x < expected.width() - 3; x += 2) {
+            const QRgb c = expected.pixel(x, y);
+            bool flat = true;
+            for (int dy = -3; dy <= 3 && flat; ++dy)
+                for (int dx = -3; dx <= 3 && flat; ++dx)
+                    flat = expected.pixel(x + dx, y + dy) == c;
+            if (flat)
+                QVERIFY2(ColourNear(image.pixel(x, y), c, tolerance::PhotoCodec),
+                         qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+    QSize full;
+    QCOMPARE(DecodePictureWithin(bytes, QSize(260, 260), &full).size(),
+             FitRect(expected.size(), QSize(260, 260)).size());
+    QCOMPARE(full, expected.size());
+}
+
 void TestDecode::gifGivesItsFirstFrame() {
     const QByteArray gif = Gif(QSize(6, 4), {Qt::red, Qt::blue, Qt::green});
     const QImage image = DecodePicture(gif);
     QCOMPARE(image.size(), QSize(6, 4));
     QVERIFY(ColourNear(image.pixel(0, 0), Qt::red, tolerance::SameRendering));
     QVERIFY(ColourNear(image.pixel(5, 3), Qt::red, tolerance::SameRendering));
+}
+
+void TestDecode::gifScreenAroundItsFirstFrame() {
+    // The screen beyond a first frame smaller than it is transparent, whatever the background
+    // colour (here the frame's own red) says: as browsers show it.
+    const QByteArray gif = WithGifScreen(Gif(QSize(2, 1), {Qt::red}), QSize(4, 3), QPoint(1, 1));
+    const QImage image = DecodePicture(gif);
+    QCOMPARE(image.size(), QSize(4, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool inFrame = y == 1 && (x == 1 || x == 2);
+            QCOMPARE(qAlpha(image.pixel(x, y)), inFrame ? 255 : 0);
+            if (inFrame)
+                QVERIFY(ColourNear(image.pixel(x, y), Qt::red, tolerance::Identical));
+        }
+    QCOMPARE(qAlpha(DecodePicture(gif, QSize(40, 30)).pixel(2, 2)), 0);
 }
 
 void TestDecode::tgaOrigins_data() {
@@ -338,6 +446,44 @@ void TestDecode::tgaLayouts_data() {
         << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 0, 0, 0), qRgb(0, 255, 0),
                        qRgb(0, 0, 255)};
 
+    // Alpha as other readers show it: a bit that no pixel sets, an extension area that says
+    // the attribute bits are no alpha, a 32-bit colour's fourth byte without alpha bits counted.
+    TgaSpec unsetBit = sixteen;
+    unsetBit.pixels = Le(0x7FFF, 2) + Le(0x7C00, 2) + Le(0x03E0, 2) + Le(0x001F, 2);
+    const QList<QRgb> opaque16 = {qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                  qRgb(0, 0, 255)};
+    QTest::newRow("16-bit, its alpha bit set by no pixel") << TgaFile(unsetBit) << opaque16;
+    TgaSpec notAlpha = sixteen;
+    notAlpha.attributesType = 0;
+    QTest::newRow("16-bit, extension area: no alpha") << TgaFile(notAlpha) << opaque16;
+    TgaSpec declared = sixteen;
+    declared.attributesType = 3;
+    QTest::newRow("16-bit, extension area: alpha")
+        << TgaFile(declared)
+        << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(255, 0, 0, 0), qRgb(0, 255, 0),
+                       qRgb(0, 0, 255)};
+    TgaSpec rle32 = plain;
+    rle32.type = 10;
+    rle32.pixelBits = 32;
+    rle32.descriptor = 0x30; // top-right origin, no alpha bits counted
+    QByteArray bgra;
+    const int alphas[] = {0x40, 0x80, 0xC0, 0xFF};
+    for (int k = 0; k < 4; ++k)
+        bgra += stored.mid(3 * k, 3) + char(alphas[k]);
+    rle32.pixels = QByteArray(1, '\x03') + bgra;
+    const auto withAlpha = [&](QRgb c, int k) {
+        return qRgba(qRed(c), qGreen(c), qBlue(c), alphas[k]);
+    };
+    QTest::newRow("32-bit run-length, top-right origin")
+        << TgaFile(rle32)
+        << QList<QRgb>{withAlpha(c1, 1), withAlpha(c0, 0), withAlpha(c3, 3), withAlpha(c2, 2)};
+    TgaSpec zeroAlpha = rle32;
+    zeroAlpha.descriptor = 0x38; // eight alpha bits, all of them 0
+    zeroAlpha.pixels = QByteArray(1, '\x03');
+    for (int k = 0; k < 4; ++k)
+        zeroAlpha.pixels += stored.mid(3 * k, 3) + '\0';
+    QTest::newRow("32-bit, every alpha 0") << TgaFile(zeroAlpha) << QList<QRgb>{c1, c0, c3, c2};
+
     TgaSpec grey = plain;
     grey.type = 3;
     grey.pixelBits = 8;
@@ -391,6 +537,52 @@ void TestDecode::bmpColours_data() {
     QTest::newRow("52-byte header with its masks inside")
         << Bmp(BitFields(52, 16, {0xF800, 0x07E0, 0x001F}, Pixels16({0xF800, 0x001F}), 2))
         << QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    QTest::newRow("2-3-1") << Bmp(BitFields(40, 16, {0x0030, 0x000E, 0x0001},
+                                            Pixels16({0x003F, 0x0029}), 2))
+                           << QList<QRgb>{qRgb(255, 255, 255), qRgb(170, 146, 255)};
+    QTest::newRow("4-4-4-4 in a 124-byte header")
+        << Bmp(BitFields(124, 16, {0x0F00, 0x00F0, 0x000F, 0xF000}, Pixels16({0xF0F0, 0x8F00}), 2))
+        << QList<QRgb>{qRgba(0, 255, 0, 255), qRgba(255, 0, 0, 136)};
+    BmpSpec argbV5 = BitFields(124, 32, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                               Pixels32({0x80FF0000, 0xFF00FF00}), 2);
+    argbV5.compression = 0; // plain RGB, the header's masks naming the alpha byte
+    QTest::newRow("A8R8G8B8 in a 124-byte header")
+        << Bmp(argbV5) << QList<QRgb>{qRgba(255, 0, 0, 128), qRgba(0, 255, 0, 255)};
+    for (const int bits : {1, 2}) {
+        BmpSpec indexed;
+        indexed.size = QSize(4, 1);
+        indexed.bitCount = bits;
+        indexed.palette = {qRgb(10, 20, 30), qRgb(40, 50, 60), qRgb(70, 80, 90), qRgb(1, 2, 3)};
+        indexed.palette.resize(1 << bits);
+        // Pixels 1, 0, 1, 0 (1 bit) or 1, 2, 3, 0 (2 bits), from the top bits down.
+        indexed.pixels = QByteArray(1, char(bits == 1 ? 0xA0 : 0x6C)) + QByteArray(3, '\0');
+        const QList<QRgb> p = indexed.palette;
+        QTest::addRow("%d-bit palette", bits) << Bmp(indexed)
+                                              << (bits == 1 ? QList<QRgb>{p[1], p[0], p[1], p[0]}
+                                                            : QList<QRgb>{p[1], p[2], p[3], p[0]});
+    }
+    BmpSpec rle24;
+    rle24.size = QSize(5, 1);
+    rle24.infoSize = 64; // OS/2 2.x, where compression 4 is 24-bit run-length coding
+    rle24.compression = 4;
+    // A run of two reds, three absolute pixels (green, blue, white) padded to 16 bits, the end of
+    // the bitmap.
+    rle24.pixels = QByteArray("\x02\x00\x00\xFF"
+                              "\x00\x03\x00\xFF\x00\xFF\x00\x00\xFF\xFF\xFF\x00"
+                              "\x00\x01",
+                              18);
+    QTest::newRow("OS/2 24-bit run-length")
+        << Bmp(rle24)
+        << QList<QRgb>{qRgb(255, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                       qRgb(255, 255, 255)};
+    BmpSpec wide;
+    wide.size = QSize(2, 1);
+    wide.bitCount = 64;
+    // Blue, green, red, alpha in fixed point: 8192 is 1.0 in linear light; below 0 is 0.
+    wide.pixels = Le(8192, 2) + Le(8192, 2) + Le(8192, 2) + Le(8192, 2) + Le(quint16(-100), 2) +
+                  Le(0, 2) + Le(4096, 2) + Le(4096, 2);
+    QTest::newRow("64-bit, linear light")
+        << Bmp(wide) << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(188, 0, 0, 128)};
     BmpSpec shortTable;
     shortTable.size = QSize(2, 1);
     shortTable.bitCount = 8;
@@ -407,6 +599,51 @@ void TestDecode::bmpColours() {
     const QImage image = DecodePicture(bytes);
     QCOMPARE(image.size(), QSize(int(colours.size()), 1));
     QCOMPARE(Row(image, 0), colours);
+}
+
+void TestDecode::bmpHoldingAnotherFile_data() {
+    // Decoded as the file inside: a JPEG or PNG in place of the pixels, and the first bitmap of
+    // an OS/2 bitmap array, whose offsets count from the array's start.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("tolerance");
+    // Each quadrant a whole number of JPEG's colour blocks.
+    const QImage picture = Quadrants(QSize(64, 32));
+    const auto holding = [&](const char *format, int compression) {
+        BmpSpec spec;
+        spec.size = picture.size();
+        spec.bitCount = 0;
+        spec.compression = compression;
+        spec.pixels = ImageBytes(picture, format);
+        return Bmp(spec);
+    };
+    QTest::newRow("jpeg inside") << holding("jpeg", 4) << int(tolerance::Jpeg);
+    QTest::newRow("png inside") << holding("png", 5) << int(tolerance::Identical);
+    const auto array = [](const QByteArray &bitmap) {
+        QByteArray first = bitmap;
+        const quint32 offset = qFromLittleEndian<quint32>(first.constData() + 10);
+        qToLittleEndian<quint32>(offset + 14, first.data() + 10);
+        // The array header: its size, no next entry, the display it suits.
+        QByteArray out = QByteArray("BA", 2) + Le(14, 4) + Le(0, 4) + Le(1024, 2) + Le(768, 2);
+        return out + first;
+    };
+    QTest::newRow("bitmap array") << array(ImageBytes(picture, "bmp")) << int(tolerance::Identical);
+    QTest::newRow("bitmap array of a png inside")
+        << array(holding("png", 5)) << int(tolerance::Identical);
+}
+
+void TestDecode::bmpHoldingAnotherFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, tolerance);
+    const QImage image = DecodePicture(bytes);
+    QCOMPARE(image.size(), QSize(64, 32));
+    // Each quadrant away from its edges.
+    const QList<QPair<QPoint, QColor>> quadrants = {
+        {{16, 8}, Qt::red}, {{48, 8}, Qt::blue}, {{16, 24}, Qt::green}, {{48, 24}, Qt::yellow}};
+    for (const auto &[at, colour] : quadrants)
+        QVERIFY(ColourNear(image.pixel(at), colour, tolerance));
+    QCOMPARE(DecodePicture(bytes, QSize(8, 4)).size(), QSize(8, 4));
+    // The inside cut short is refused as the file itself would be.
+    QVERIFY(DecodePicture(bytes.left(bytes.size() - 20)).isNull());
 }
 
 void TestDecode::bmpHeaderReadOnce_data() {
@@ -690,6 +927,51 @@ void TestDecode::allocationLimit() {
     QCOMPARE(DecodePicture(bytes).size(), admitted.isValid() ? admitted : QSize(0, 0));
 }
 
+void TestDecode::outcomeSaysWhy_data() {
+    // What DecodePictureWithOutcome and CheckPicture say of a byte set, and the words for it.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PictureProblem>("problem");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("checked"); // CheckPicture tells it without decoding
+    const QByteArray jpeg = ImageBytes(TwoColours(QSize(64, 48), Qt::red, Qt::blue), "jpeg");
+    QTest::newRow("a picture") << jpeg << PictureProblem::None << "" << true;
+    QTest::newRow("no bytes") << QByteArray() << PictureProblem::Empty << "empty" << true;
+    QTest::newRow("plain words") << QByteArray("plain words\n") << PictureProblem::NotAPicture
+                                 << "not a picture this program reads" << true;
+    QTest::newRow("12-bit jpeg") << WithJpegFrame(jpeg, 0xC0, 12) << PictureProblem::Unsupported
+                                 << "a 12-bit JPEG, which this program cannot show" << true;
+    QTest::newRow("lossless jpeg") << WithJpegFrame(jpeg, 0xC3, 8) << PictureProblem::Unsupported
+                                   << "a lossless JPEG, which this program cannot show" << true;
+    QTest::newRow("cut short") << jpeg.left(jpeg.size() / 2) << PictureProblem::Damaged
+                               << "a damaged or incomplete picture" << true;
+    QTest::newRow("64 x 48 data claiming 9000 x 6000")
+        << WithJpegSize(jpeg, QSize(9000, 6000)) << PictureProblem::Damaged
+        << "a damaged or incomplete picture" << true;
+    QTest::newRow("no quantisation tables, seen only by decoding")
+        << WithoutSegments(jpeg, 0xDB) << PictureProblem::Damaged
+        << "a damaged or incomplete picture" << false;
+    QTest::newRow("a whole png too big to show")
+        << HugePng(QSize(20000, 20000)) << PictureProblem::TooBig
+        << "too big to show (20000 x 20000)" << true;
+}
+
+void TestDecode::outcomeSaysWhy() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(PictureProblem, problem);
+    QFETCH(QString, words);
+    QFETCH(bool, checked);
+    const DecodedPicture decoded = DecodePictureWithOutcome(bytes);
+    QCOMPARE(decoded.outcome.problem, problem);
+    QCOMPARE(decoded.image.isNull(), problem != PictureProblem::None);
+    QCOMPARE(DescribePictureProblem(decoded.outcome), words);
+    if (problem == PictureProblem::TooBig)
+        QCOMPARE(decoded.outcome.size, QSize(20000, 20000));
+    const DecodeOutcome check = CheckPicture(bytes);
+    QCOMPARE(check.problem, checked ? problem : PictureProblem::None);
+    // The picture as DecodePicture gives it, null exactly when there is a problem.
+    QCOMPARE(DecodePicture(bytes).isNull(), problem != PictureProblem::None);
+}
+
 void TestDecode::truncatedBmpGivesNothing() {
     const QByteArray bmp = ImageBytes(TwoColours(QSize(64, 64), Qt::red, Qt::blue), "bmp");
     QVERIFY(!DecodePicture(bmp).isNull());
@@ -743,6 +1025,49 @@ void TestDecode::manyScanJpegRefused() {
     QVERIFY(!QImage::fromData(hostile).isNull()); // Qt alone would spend its time on it
     QVERIFY(DecodePicture(hostile).isNull());
     QVERIFY(!DecodePicture(WithRepeatedLastScan(progressive, 100)).isNull());
+}
+
+void TestDecode::flatJpegsAdmitted_data() {
+    // The check of the size against the byte count, on real flat pictures as libjpeg-turbo
+    // writes them at their smallest (optimised tables): a phone's 1512 x 2688 photo of a flat
+    // wall, alone and as the base picture of an Ultra HDR file, is a few tens of kilobytes.
+    QTest::addColumn<QByteArray>("bytes");
+    const QSize size(1512, 2688);
+    QImage wall(size, QImage::Format_RGB32);
+    wall.fill(QColor(200, 210, 220));
+    const auto smallest = [](const QImage &image, Scan scan, int quality) {
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(quality);
+        writer.setOptimizedWrite(true);
+        writer.setProgressiveScanWrite(scan == Scan::Progressive);
+        writer.write(image);
+        return out;
+    };
+    for (const Scan scan : {Scan::Sequential, Scan::Progressive})
+        for (const int quality : {10, 90})
+            QTest::addRow("%s, quality %d",
+                          scan == Scan::Progressive ? "progressive" : "sequential", quality)
+                << smallest(wall, scan, quality);
+    QTest::newRow("grey") << smallest(wall.convertToFormat(QImage::Format_Grayscale8),
+                                      Scan::Sequential, 10);
+    QImage gain(size / 4, QImage::Format_Grayscale8);
+    gain.fill(128);
+    QTest::newRow("ultra hdr") << UltraHdr(smallest(wall, Scan::Sequential, 10),
+                                           smallest(gain, Scan::Sequential, 10));
+}
+
+void TestDecode::flatJpegsAdmitted() {
+    QFETCH(QByteArray, bytes);
+    const JpegInfo info = ReadJpegInfo(bytes, MaxJpegScans);
+    QVERIFY(info.plausible(bytes.size()));
+    const QImage full = DecodePicture(bytes);
+    QCOMPARE(full.size(), QSize(1512, 2688));
+    // The base picture, not the gain map: the wall's colour (as coarse as its quality).
+    QVERIFY(ColourNear(full.pixel(756, 1344), full.pixel(0, 0), tolerance::Identical));
+    QVERIFY(qAbs(qRed(full.pixel(756, 1344)) - 200) <= 12);
 }
 
 QTEST_GUILESS_MAIN(TestDecode)

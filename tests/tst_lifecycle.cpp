@@ -2,6 +2,8 @@
 // exit routine runs exactly once, after the catalogue filled the store.
 #include "support/programrun.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
@@ -23,6 +25,8 @@ class TestLifecycle : public QObject {
 private slots:
     void waysOut_data();
     void waysOut();
+    void underAddressSpaceLimit_data();
+    void underAddressSpaceLimit();
 };
 
 void TestLifecycle::waysOut_data() {
@@ -45,8 +49,9 @@ void TestLifecycle::waysOut_data() {
     QTest::newRow("no memory while the fatal box is up")
         << "failure-during-report" << 255 << int(Starved::Later)
         << "allocating more than is left while the box is up";
+    // Under a limit the runtime gives threads a stack that fits, Qt's own and the libraries' too.
     QTest::newRow("no stack for a worker thread")
-        << "starved-start" << 0 << int(Starved::ThreadStack) << "no thread can start";
+        << "starved-start" << 0 << int(Starved::ThreadStack) << "a thread started";
 }
 
 void TestLifecycle::waysOut() {
@@ -85,6 +90,57 @@ void TestLifecycle::waysOut() {
     if (exitCode == 255) {
         // The report comes first, then the routine.
         QVERIFY(log.indexOf("chanyingfang: fatal error") < log.indexOf("releasing"));
+    }
+}
+
+void TestLifecycle::underAddressSpaceLimit_data() {
+    // As ulimit -v on a shared machine sets it from the start: the window (opened and closed)
+    // and --render. Each run ends within the time limit with an exit code and, unless it
+    // succeeded, a line that says why; none is killed by a signal, none waits for ever.
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<int>("mebibytes");
+    for (const bool window : {true, false})
+        for (const int mebibytes : {100, 200, 400})
+            QTest::addRow("%s, %d MB", window ? "window" : "--render", mebibytes)
+                << window << mebibytes;
+}
+
+void TestLifecycle::underAddressSpaceLimit() {
+    QFETCH(bool, window);
+    QFETCH(int, mebibytes);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("an address-space limit cannot be combined with AddressSanitizer");
+#endif
+    QTemporaryDir dir;
+    // Fontconfig that cannot map its caches for want of space rescans the font folders, fails to
+    // open the fonts and writes an empty cache: run as root, over the system's own. Its caches
+    // go here instead, before the system's in the list.
+    const QString fonts = dir.filePath(QStringLiteral("fonts.conf"));
+    QFile conf(fonts);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + dir.path().toUtf8() +
+               "/fontcache</cachedir><include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
+               "</include></fontconfig>\n");
+    conf.close();
+    support::Launch launch;
+    launch.timeLimitMs = 60000; // far more than a run takes: reaching it means a hang
+    launch.environment = {{"FONTCONFIG_FILE", fonts}};
+    const rlim_t bytes = rlim_t(mebibytes) << 20;
+    launch.inChild = [bytes] {
+        const rlimit space{bytes, bytes};
+        setrlimit(RLIMIT_AS, &space);
+    };
+    const QString out = dir.filePath(QStringLiteral("avatar.png"));
+    const support::ProgramRun run =
+        window ? support::RunWatched(LIFECYCLE_DRIVER, {"close-main"}, launch)
+               : support::RunProgram(CHANYINGFANG_PROGRAM, {"--render", out}, launch);
+    QVERIFY2(run.finished, qPrintable("the program did not end: " + run.log));
+    QVERIFY2(!run.crashed, qPrintable(run.log));
+    if (run.exitCode == 0) {
+        QVERIFY(window || QFile::exists(out));
+    } else {
+        QVERIFY2(run.log.contains(QStringLiteral("chanyingfang: ")), qPrintable(run.log));
+        QVERIFY2(run.exitCode == 1 || run.exitCode == 255, qPrintable(run.log));
     }
 }
 

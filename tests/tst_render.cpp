@@ -533,7 +533,8 @@ void TestRender::exitCodes_data() {
         << "a.png";
     QTest::newRow("a control character in a path")
         << L{"--render", QStringLiteral("n%1ul.png").arg(QChar(1))} << 2
-        << "chanyingfang: --render: the file name holds a control character" + usage << "";
+        << "chanyingfang: --render: the file name holds a control character (U+0001)" + usage
+        << "";
     QTest::newRow("unknown option")
         << L{"--colour", "red"} << 2 << "chanyingfang: unknown option --colour" + usage << "";
     QTest::newRow("missing value")
@@ -629,6 +630,9 @@ void TestRender::openWith_data() {
         << "chanyingfang: photo \"HERE/notes.txt\": not a picture this program reads";
     QTest::newRow("a folder") << "HERE" << theDefault
                               << "chanyingfang: photo \"HERE\": it is a folder";
+    QTest::newRow("too big to show")
+        << "huge.png" << theDefault
+        << "chanyingfang: photo \"HERE/huge.png\": too big to show (20000 x 20000)";
 }
 
 void TestRender::openWith() {
@@ -636,6 +640,8 @@ void TestRender::openWith() {
     QFETCH(QString, shown);
     QFETCH(QString, refused);
     QVERIFY(WriteFileBytes(folder.filePath(QStringLiteral("notes.txt")), "plain words\n"));
+    if (argument == QLatin1String("huge.png"))
+        QVERIFY(WriteFileBytes(folder.filePath(argument), fixtures::HugePng(QSize(20000, 20000))));
     argument.replace(QStringLiteral("PHOTO"), photo).replace(QStringLiteral("HERE"), folder.path());
     refused.replace(QStringLiteral("HERE"), folder.path());
     Launch offscreen = Headless(folder.path());
