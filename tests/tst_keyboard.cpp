@@ -23,10 +23,11 @@ using namespace keyboard;
 
 namespace {
 
-// Where Tab goes from the width box, which holds the focus when the window opens.
+// Where Tab goes from the width box, which holds the focus when the window opens: row by row as
+// the controls stand, the list, the canvas, then the bottom row from left to right.
 const char *const TabOrder[] = {
-    "编辑框EX1", "编辑框EX2", "编辑框EX3", "编辑框EX4", "选择框EX1", "选择框EX2",
-    "按钮EX2",   "按钮EX3",   "按钮EX1",   "图片框EX1", "按钮EX9",   "图标列表框EX1",
+    "编辑框EX1", "选择框EX1", "按钮EX2",   "编辑框EX2", "选择框EX2",     "按钮EX3",
+    "编辑框EX3", "按钮EX1",   "编辑框EX4", "按钮EX9",   "图标列表框EX1", "图片框EX1",
     "按钮EX8",   "按钮EX7",   "按钮EX6",   "按钮EX4",   "按钮EX5",
 };
 constexpr int TabStops = int(std::size(TabOrder));
@@ -64,6 +65,8 @@ private slots:
     void tabOrder();
     void cueComesOnlyFromTheKeyboard_data();
     void cueComesOnlyFromTheKeyboard();
+    void clickGivesTheCanvasTheFocus_data();
+    void clickGivesTheCanvasTheFocus();
     void mouseUseLooksAsBefore();
     void spaceClicks_data();
     void spaceClicks();
@@ -113,7 +116,6 @@ void TestKeyboard::cueComesOnlyFromTheKeyboard_data() {
     QTest::addColumn<QPoint>("click");
     QTest::newRow("check box") << QStringLiteral("选择框EX2") << QPoint(40, 7);
     QTest::newRow("button") << QStringLiteral("按钮EX3") << QPoint(30, 12);
-    QTest::newRow("canvas") << QStringLiteral("图片框EX1") << QPoint(20, 20);
     QTest::newRow("icon list") << QStringLiteral("图标列表框EX1")
                                << QPoint(120, 3); // between cells
 }
@@ -166,14 +168,47 @@ void TestKeyboard::cueComesOnlyFromTheKeyboard() {
     QVERIFY(!cueShown(target));
 }
 
-// A mouse user sees the window exactly as before: clicks leave no focus and no mark, and a
-// keyboard walk there and back leaves no trace.
+void TestKeyboard::clickGivesTheCanvasTheFocus_data() {
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("canvas") << QStringLiteral("图片框EX1");
+    QTest::newRow("photo") << QStringLiteral("图片框EX2");
+    QTest::newRow("slogan") << QStringLiteral("标签EX1");
+}
+
+// A click on the canvas, or on the photo or the slogan lying on it, gives the canvas the focus,
+// with no ring: the keys that follow act on the avatar, not on the width box. The width box's
+// frame, which the focus left, is all that changes.
+void TestKeyboard::clickGivesTheCanvasTheFocus() {
+    QFETCH(QString, layer);
+    auto *width = control<EditboxEx>("编辑框EX1");
+    const QImage before = windowShot(window);
+    clickAndLeave(window->findChild<QWidget *>(layer), QPoint(3, 3));
+    QCOMPARE(FocusName(), QStringLiteral("图片框EX1"));
+    QVERIFY(!cueShown(window->canvas));
+    const QRect widthFrame(width->mapTo(window.data(), QPoint(0, 0)), width->size());
+    const QImage after = windowShot(window);
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (!widthFrame.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+        }
+    }
+    window->moveDriverCheck->toggle();
+    const QPoint photo = window->driverPhoto->pos();
+    Press(Qt::Key_Right);
+    QCOMPARE(window->driverPhoto->pos(), photo + QPoint(1, 0));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(width->text(), QStringLiteral("66"));
+    QCOMPARE(FocusName(), QStringLiteral("图片框EX1"));
+}
+
+// A mouse user sees the window exactly as before: clicks on the controls leave no focus and no
+// mark, and a keyboard walk there and back leaves no trace.
 void TestKeyboard::mouseUseLooksAsBefore() {
     const QImage before = windowShot(window);
     clickAndLeave(control("按钮EX3"), QPoint(30, 12));
     for (int k = 0; k < 2; ++k)
         clickAndLeave(control("选择框EX1"), QPoint(6, 7));
-    clickAndLeave(control("图片框EX1"), QPoint(30, 30));
     QCOMPARE(FocusName(), QStringLiteral("编辑框EX1"));
     VERIFY_IMAGES_MATCH(windowShot(window), before, support::tolerance::Identical);
 

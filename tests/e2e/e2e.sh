@@ -251,10 +251,13 @@ window_origin "$main"
 xdotool windowfocus --sync "$main"
 sleep 0.5
 crop canvas-before-photo $((wx + 16)) $((wy + 40)) 260 260
-# From the width box, where the focus is: the height, slogan and count boxes, then the check box.
-xdotool key --delay 100 Tab Tab Tab Tab space
+click_at $((wx + 417 + 28)) $((wy + 60 + 8))
+# The right-click gave the canvas the focus: a click puts it back into the width box. From there
+# to its check box; then on by its reset button, the
+# height, the slogan's check box and reset button, and the slogan box to 换人.
+xdotool key --delay 100 Tab space
 crop cue-off $((wx + 619)) $((wy + 98)) 50 24
-xdotool key --delay 100 Tab Tab Tab Tab
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
 sleep 0.3
 crop cue-on $((wx + 619)) $((wy + 98)) 50 24
 shot "10-keyboard-focus-on-换人"
@@ -272,7 +275,8 @@ changed=$(compare -metric AE "$work/canvas-before-photo.png" "$work/canvas-photo
 [ "${changed%.*}" -gt 500 ] 2>/dev/null || fail "the new photo is not on the canvas ($changed pixels)"
 
 step="arrows place the photo while the canvas has the focus"
-xdotool key Tab
+# From 换人: the count, 刷新挖掘机, the list, then the canvas.
+xdotool key --delay 100 Tab Tab Tab Tab
 sleep 0.3
 shot "12-keyboard-focus-on-canvas"
 crop ring $((wx + 15)) $((wy + 150)) 1 1
@@ -286,8 +290,8 @@ moved=$(compare -metric AE "$work/canvas-photo.png" "$work/canvas-placed.png" nu
 [ "${moved%.*}" -gt 100 ] 2>/dev/null || fail "the arrows did not move the photo ($moved pixels)"
 
 step="Tab to 生成为Png格式图片, Space, a name, Enter saves it"
-# From the canvas: 刷新挖掘机, the list, 关于, 访问, Gif, then Png.
-xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
+# From the canvas: 关于, 访问, Gif, then Png.
+xdotool key --delay 100 Tab Tab Tab Tab
 sleep 0.3
 shot "14-keyboard-focus-on-Png"
 xdotool key space
