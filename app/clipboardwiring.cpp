@@ -56,9 +56,11 @@ void showCanvasMenu(MainWindow &window, QAction *copy, QAction *paste, QPoint at
     MainWindow *w = &window;
     for (const ExportButton &kind : ExportButtons) {
         const QString extension = QLatin1String(kind.extension);
-        // The button's own caption: the entry does what the button does.
-        menu->addAction((window.*kind.button)->text(),
-                        [w, extension] { ExportAvatar(*w, extension); });
+        // The button's own caption: the entry does what the button does, keys included.
+        QAction *entry = menu->addAction((window.*kind.button)->text(),
+                                         [w, extension] { ExportAvatar(*w, extension); });
+        entry->setShortcuts(kind.keys);
+        entry->setShortcutVisibleInContextMenu(true);
     }
     menu->popup(at);
 }

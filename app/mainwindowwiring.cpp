@@ -53,8 +53,10 @@ void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
                      [window](int x, int y) { BeginDriverDrag(*window, x, y); });
     for (const ExportButton &kind : ExportButtons) {
         const QString extension = QLatin1String(kind.extension);
-        QObject::connect(w.*kind.button, &ButtonEx::clicked, window,
-                         [window, extension] { ExportAvatar(*window, extension); });
+        const auto save = [window, extension] { ExportAvatar(*window, extension); };
+        QObject::connect(w.*kind.button, &ButtonEx::clicked, window, save);
+        if (kind.keys != QKeySequence::UnknownKey)
+            QObject::connect(new QShortcut(kind.keys, window), &QShortcut::activated, window, save);
     }
     QObject::connect(w.aboutButton, &ButtonEx::clicked, window, [] { OpenAboutWindow(); });
     QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
@@ -79,6 +81,9 @@ void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), UndoCanvas);
     shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), RedoCanvas);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), RedoCanvas);
+    // As 换人 is pressed; the other keys people expect are the save's above and Ctrl+Q, which
+    // the window takes as it takes Esc.
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_O), ChangeDriver);
     WireClipboardAndDrops(w);
 }
 } // namespace

@@ -480,7 +480,9 @@ private slots:
             entries << action->text() + u'|' + action->shortcut().toString();
         QCOMPARE(entries,
                  QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "生成为Jpg格式图片|",
-                              "生成为Png格式图片|", "生成为Gif格式图片|"}));
+                              "生成为Png格式图片|Ctrl+S", "生成为Gif格式图片|"}));
+        for (const QAction *action : menu->actions())
+            QVERIFY(action->isShortcutVisibleInContextMenu() || action->shortcut().isEmpty());
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
