@@ -1,6 +1,7 @@
 #include "app/clipboardwiring.h"
 
 #include "app/exportbuttons.h"
+#include "compose/avatardrag.h"
 #include "compose/clipboard.h"
 #include "compose/export.h"
 #include "compose/photodrops.h"
@@ -89,4 +90,5 @@ void WireClipboardAndDrops(MainWindow &window) {
     }
 
     AcceptPhotoDrops(window);
+    OfferAvatarDrags(window);
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end check as a person would do it: the built program under a real X server, driven
 # through the screen with xdotool only. Keeps its screenshots and names the failing step.
-# Usage: e2e.sh PROGRAM [SHOT_DIR]
+# Usage: e2e.sh PROGRAM [SHOT_DIR [DROP_TARGET]]; DROP_TARGET is tests/drop_target, a plain Qt
+# program that takes drops, without which the drag out of the window is not tried.
 set -uo pipefail
 
 program="$1"
 shots="${2:-$(mktemp -d)}"
+drop_target="${3:-}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 step="start"
@@ -13,8 +15,10 @@ xvfb_pid=""
 comp_pid=""
 app_pid=""
 xclip_pid=""
+target_pid=""
 
 cleanup() {
+  [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
   [ -n "$xclip_pid" ] && kill "$xclip_pid" 2>/dev/null
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -n "$comp_pid" ] && kill "$comp_pid" 2>/dev/null
@@ -88,7 +92,9 @@ comp_pid=$!
 step="start the program"
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-mkdir -p "$HOME"
+# Where the program keeps the files that its drags name.
+export TMPDIR="$work/tmp"
+mkdir -p "$HOME" "$TMPDIR"
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 main=$(wait_window "阿岚-铲影坊生成") || fail "no window titled 阿岚-铲影坊生成"
@@ -173,6 +179,57 @@ off=$(differing "$work/preview-after.png" "$work/green-preview.png")
 kill "$xclip_pid" 2>/dev/null
 wait "$xclip_pid" 2>/dev/null
 xclip_pid=""
+
+drag_from_canvas() { # drag_from_canvas X Y: from the canvas's top-left part to X, Y on the screen
+  window_origin "$main"
+  local x0=$((wx + 16 + 20)) y0=$((wy + 40 + 20))
+  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  for i in $(seq 1 10); do
+    xdotool mousemove --sync $((x0 + ($1 - x0) * i / 10)) $((y0 + ($2 - y0) * i / 10))
+    sleep 0.05
+  done
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+
+if [ -n "$drop_target" ]; then
+  step="the avatar dragged from the canvas into another program"
+  mkdir -p "$work/dropped"
+  "$drop_target" "$work/dropped" >"$work/drop-target.log" 2>&1 &
+  target_pid=$!
+  wait_window "drop target" >/dev/null || fail "no drop target window"
+  window_origin "$main"
+  crop canvas-dragged $((wx + 16)) $((wy + 40)) 260 260
+  drag_from_canvas 120 120
+  shot "05b-dragged-out"
+  for _ in $(seq 50); do kill -0 "$target_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$target_pid" 2>/dev/null && fail "the drop target got no drop"
+  target_pid=""
+  grep -qx "image/png" "$work/dropped/formats.txt" ||
+    fail "no image/png in the drop: $(tr '\n' ' ' <"$work/dropped/formats.txt")"
+  format=$(identify -format '%m %w %h' "$work/dropped/image.png" 2>/dev/null)
+  [ "$format" = "PNG 260 260" ] || fail "the dropped image/png is '$format'"
+  diff=$(compare -metric AE "$work/dropped/image.png" "$work/canvas-dragged.png" null: 2>&1 | cut -d' ' -f1)
+  [ "${diff%.*}" -le 0 ] 2>/dev/null || fail "$diff pixels of the dropped picture differ from the canvas"
+  cmp -s "$work/dropped/file.png" "$work/dropped/image.png" ||
+    fail "the dropped file is not the dropped image/png"
+  dropped_file=$(head -n1 "$work/dropped/files.txt")
+  case "$dropped_file" in
+    "$TMPDIR"/chanyingfang-*/1/铲影坊.png) ;;
+    *) fail "the dropped URL names '$dropped_file'" ;;
+  esac
+  [ "$(stat -c %a "${dropped_file%/*/*}")" = 700 ] || fail "the drags' folder is open to others"
+  cmp -s "$dropped_file" "$work/dropped/image.png" || fail "the file is gone or changed after the drop"
+
+  step="the avatar dragged back onto its own window changes nothing"
+  window_origin "$main"
+  crop preview-before-own-drop $((wx + 284)) $((wy + 58)) 65 65
+  drag_from_canvas $((wx + 500)) $((wy + 110))
+  crop preview-after-own-drop $((wx + 284)) $((wy + 58)) 65 65
+  changed=$(differing "$work/preview-before-own-drop.png" "$work/preview-after-own-drop.png")
+  [ "${changed%.*}" -le 0 ] 2>/dev/null || fail "the dropped avatar became the photo ($changed pixels)"
+fi
 
 step="a right-click on the canvas opens its menu; Esc closes only the menu"
 window_origin "$main"
@@ -325,6 +382,8 @@ wait "$app_pid"
 code=$?
 app_pid=""
 [ "$code" = 0 ] || fail "exit code $code"
+leftover=$(find "$TMPDIR" -maxdepth 1 -name 'chanyingfang-*')
+[ -z "$leftover" ] || fail "the drags' files outlived the program: $leftover"
 
 step="a photo given on the command line shows in the preview and on the canvas"
 convert -size 120x90 xc:'#00c000' "$work/green.png" || fail "no photo to open"
