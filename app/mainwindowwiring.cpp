@@ -95,6 +95,7 @@ MainWindow *BuildMainWindow() {
     DefaultPictures pictures = DecodeDefaultPictures();
     DefaultCatalogueAhead catalogue = DefaultCatalogueAhead::start();
     auto *window = new MainWindow;
+    window->countEdit->setNumberRange(0, MaxCatalogueCount); // as RefreshCatalogue reads it
     SetDefaultLayers(*window, std::move(pictures));
     WireMainWindow(*window, std::move(catalogue));
     QPointer<MainWindow> alive(window);

@@ -1,8 +1,8 @@
 // A drop target as other programs are one: a window titled "drop target" that takes any drop
 // and writes what it was given into the folder named on its command line: formats.txt (one MIME
 // type a line), image.png (the image/png data), files.txt (the local files the URLs name, one a
-// line) and file.png (a copy of the first of them), then exits 0. Hovering drags are accepted as copies.
-// Usage: drop_target FOLDER
+// line) and file.png (a copy of the first of them), then exits 0. Hovering drags are accepted as
+// copies. Usage: drop_target FOLDER
 
 #include <QApplication>
 #include <QDir>

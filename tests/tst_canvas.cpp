@@ -21,6 +21,7 @@
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
+#include "support/typing.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemView>
@@ -67,18 +68,6 @@ QStringList ListedFiles(QFileDialog *dialog) {
     }
     names.sort();
     return names;
-}
-
-// One edit of the box: a key for ASCII, a committed input-method text otherwise (the way
-// full-width digits arrive).
-void TypeOne(QWidget *edit, QChar c) {
-    if (c.unicode() < 0x80) {
-        QTest::keyClicks(edit, QString(c));
-        return;
-    }
-    QInputMethodEvent commit;
-    commit.setCommitString(QString(c));
-    QApplication::sendEvent(edit, &commit);
 }
 
 } // namespace
