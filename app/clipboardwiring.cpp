@@ -8,12 +8,13 @@
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
+#include "pack/menuex.h"
 #include "pack/pictureex.h"
 #include "ui/mainwindow.h"
+#include "ui/programboxes.h"
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 
 namespace {
 // The edit boxes' side of the two shortcuts. A box takes Ctrl+C and Ctrl+V for itself (the
@@ -49,8 +50,7 @@ QAction *windowAction(MainWindow &window, const QString &text, QKeySequence::Sta
 
 // Made for each right-click and gone once closed: no hidden window stays behind.
 void showCanvasMenu(MainWindow &window, QAction *copy, QAction *paste, QPoint at) {
-    auto *menu = new QMenu(&window);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu *menu = MakePopupMenu(&window);
     menu->addAction(copy);
     menu->addAction(paste);
     menu->addSeparator();

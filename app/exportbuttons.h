@@ -6,7 +6,7 @@ class ButtonEx;
 
 #include <QKeySequence>
 
-// The three save buttons, the extension each appends (verbatim,
+// The three save buttons in their order on the screen, the extension each appends (verbatim,
 // capital G included) and the keys that save as it does, if any. The buttons, their keys and
 // the canvas menu's save entries run the export from this one table.
 struct ExportButton {
@@ -16,7 +16,7 @@ struct ExportButton {
 };
 
 inline constexpr ExportButton ExportButtons[] = {
-    {&MainWindow::exportJpgButton, ".jpg"},
-    {&MainWindow::exportPngButton, ".png", QKeySequence::Save},
     {&MainWindow::exportGifButton, ".Gif"},
+    {&MainWindow::exportPngButton, ".png", QKeySequence::Save},
+    {&MainWindow::exportJpgButton, ".jpg"},
 };

@@ -466,7 +466,7 @@ private slots:
     }
 
     // On the canvas, the photo and the slogan: copy, paste, then the three saves under the save
-    // buttons' own captions.
+    // buttons' own captions, in the buttons' order on the screen.
     void canvasMenu_data() {
         QTest::addColumn<QString>("layer");
         QTest::newRow("canvas") << QStringLiteral("图片框EX1");
@@ -482,8 +482,8 @@ private slots:
         for (const QAction *action : menu->actions())
             entries << action->text() + u'|' + action->shortcut().toString();
         QCOMPARE(entries,
-                 QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "生成为Jpg格式图片|",
-                              "生成为Png格式图片|Ctrl+S", "生成为Gif格式图片|"}));
+                 QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "生成为Gif格式图片|",
+                              "生成为Png格式图片|Ctrl+S", "生成为Jpg格式图片|"}));
         for (const QAction *action : menu->actions())
             QVERIFY(action->isShortcutVisibleInContextMenu() || action->shortcut().isEmpty());
         menu->close();
@@ -504,9 +504,9 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("生成为Jpg格式图片") << 3 << ".jpg" << QByteArray("jpeg");
+        QTest::newRow("生成为Gif格式图片") << 3 << ".Gif" << QByteArray("gif");
         QTest::newRow("生成为Png格式图片") << 4 << ".png" << QByteArray("png");
-        QTest::newRow("生成为Gif格式图片") << 5 << ".Gif" << QByteArray("gif");
+        QTest::newRow("生成为Jpg格式图片") << 5 << ".jpg" << QByteArray("jpeg");
     }
 
     void menuSaves() {

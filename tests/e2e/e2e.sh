@@ -256,14 +256,14 @@ step="a save into a folder that cannot take the file says so and writes nothing"
 : >"$work/blocker"
 listed=$(ls -A "$work")
 save_as "$work/blocker/name"
-box=$(wait_window "信息：") || fail "no box after the failed save"
+box=$(wait_window "错误：") || fail "no box titled 错误： after the failed save"
 sleep 0.3
 shot "07-failed-save-box"
 # The success box says less than one that names the file and the reason.
 failure_w=$(window_width "$box")
 [ "$failure_w" -gt "$success_w" ] || fail "the box is $failure_w wide, as the success box is"
 xdotool key Return
-wait_gone "信息：" || fail "Enter did not close the failure box"
+wait_gone "错误：" || fail "Enter did not close the failure box"
 [ "$(ls -A "$work")" = "$listed" ] || fail "the failed save left a file: $(ls -A "$work" | tr '\n' ' ')"
 [ -s "$work/blocker" ] && fail "the blocking file was written"
 
