@@ -27,7 +27,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QInputMethodEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>

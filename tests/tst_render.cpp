@@ -20,10 +20,10 @@
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
 #include "support/programrun.h"
+#include "support/typing.h"
 #include "ui/mainwindow.h"
 
 #include <QFileInfo>
-#include <QInputMethodEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,19 +49,11 @@ int ExitCode(const ProgramRun &run) {
     return run.finished && !run.crashed ? run.exitCode : -1;
 }
 
-// One edit of the box: a key for ASCII, a committed input-method text otherwise.
+// The box's text typed over, a character at a time.
 void Type(EditboxEx *edit, const QString &text) {
     edit->setFocus();
     edit->selectAll();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(edit, QString(c));
-            continue;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(QString(c));
-        QApplication::sendEvent(edit, &commit);
-    }
+    support::TypeText(edit, text);
 }
 
 QImage Decoded(const QString &path) {
