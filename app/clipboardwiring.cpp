@@ -1,18 +1,20 @@
 #include "app/clipboardwiring.h"
 
 #include "app/exportbuttons.h"
+#include "compose/avatardrag.h"
 #include "compose/clipboard.h"
 #include "compose/export.h"
 #include "compose/photodrops.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
+#include "pack/menuex.h"
 #include "pack/pictureex.h"
 #include "ui/mainwindow.h"
+#include "ui/programboxes.h"
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 
 namespace {
 // The edit boxes' side of the two shortcuts. A box takes Ctrl+C and Ctrl+V for itself (the
@@ -48,17 +50,18 @@ QAction *windowAction(MainWindow &window, const QString &text, QKeySequence::Sta
 
 // Made for each right-click and gone once closed: no hidden window stays behind.
 void showCanvasMenu(MainWindow &window, QAction *copy, QAction *paste, QPoint at) {
-    auto *menu = new QMenu(&window);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu *menu = MakePopupMenu(&window);
     menu->addAction(copy);
     menu->addAction(paste);
     menu->addSeparator();
     MainWindow *w = &window;
     for (const ExportButton &kind : ExportButtons) {
         const QString extension = QLatin1String(kind.extension);
-        // The button's own caption: the entry does what the button does.
-        menu->addAction((window.*kind.button)->text(),
-                        [w, extension] { ExportAvatar(*w, extension); });
+        // The button's own caption: the entry does what the button does, keys included.
+        QAction *entry = menu->addAction((window.*kind.button)->text(),
+                                         [w, extension] { ExportAvatar(*w, extension); });
+        entry->setShortcuts(kind.keys);
+        entry->setShortcutVisibleInContextMenu(true);
     }
     menu->popup(at);
 }
@@ -87,4 +90,5 @@ void WireClipboardAndDrops(MainWindow &window) {
     }
 
     AcceptPhotoDrops(window);
+    OfferAvatarDrags(window);
 }

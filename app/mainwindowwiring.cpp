@@ -54,8 +54,10 @@ void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
                      [window](int x, int y) { BeginDriverDrag(*window, x, y); });
     for (const ExportButton &kind : ExportButtons) {
         const QString extension = QLatin1String(kind.extension);
-        QObject::connect(w.*kind.button, &ButtonEx::clicked, window,
-                         [window, extension] { ExportAvatar(*window, extension); });
+        const auto save = [window, extension] { ExportAvatar(*window, extension); };
+        QObject::connect(w.*kind.button, &ButtonEx::clicked, window, save);
+        if (kind.keys != QKeySequence::UnknownKey)
+            QObject::connect(new QShortcut(kind.keys, window), &QShortcut::activated, window, save);
     }
     QObject::connect(w.aboutButton, &ButtonEx::clicked, window, [] { OpenAboutWindow(); });
     QObject::connect(w.makerSpaceButton, &ButtonEx::clicked, window,
@@ -101,6 +103,10 @@ void WireMainWindow(MainWindow &w, DefaultCatalogueAhead catalogue) {
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), &QUndoStack::redo);
     // A run of arrow keys ends when the keyboard focus moves.
     QObject::connect(qApp, &QApplication::focusChanged, history, &CanvasHistory::endRun);
+    // As 换人 is pressed; the other keys people expect are the save's above and Ctrl+Q, which
+    // the window takes as it takes Esc.
+    QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), window),
+                     &QShortcut::activated, window, [window] { ChangeDriver(*window); });
     WireClipboardAndDrops(w);
 }
 } // namespace
@@ -112,6 +118,7 @@ MainWindow *BuildMainWindow() {
     DefaultPictures pictures = DecodeDefaultPictures();
     DefaultCatalogueAhead catalogue = DefaultCatalogueAhead::start();
     auto *window = new MainWindow;
+    window->countEdit->setNumberRange(0, MaxCatalogueCount); // as RefreshCatalogue reads it
     SetDefaultLayers(*window, std::move(pictures));
     WireMainWindow(*window, std::move(catalogue));
     QPointer<MainWindow> alive(window);

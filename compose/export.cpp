@@ -1,16 +1,15 @@
 #include "compose/export.h"
 
 #include "compose/dialogfolders.h"
-#include "desktop/messagebox.h"
 #include "desktop/window.h"
 #include "pack/commondlg.h"
 #include "pack/pictureex.h"
 #include "pictures/encoders.h"
 #include "runtime/files.h"
 #include "ui/mainwindow.h"
+#include "ui/programboxes.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <optional>
 
@@ -21,18 +20,15 @@ bool mayReplace(QWidget *owner, const QString &path) {
     const QFileInfo target(path);
     if (!target.exists())
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("信息："),
-                    QStringLiteral("“%1”已存在。要替换它吗？").arg(target.fileName()),
-                    QMessageBox::Yes | QMessageBox::No, owner);
-    box.setDefaultButton(QMessageBox::No);
-    box.setWindowModality(Qt::ApplicationModal);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNo(owner, QStringLiteral("信息："),
+                    QStringLiteral("“%1”已存在。要替换它吗？").arg(target.fileName()));
 }
 
-// A save that failed says so: otherwise it would look exactly like one that worked.
+// A save that failed says so, under a title of its own: otherwise it would look exactly like
+// one that worked.
 void reportFailure(const QString &path, const QString &reason) {
-    ShowMessageBox(QStringLiteral("无法保存“%1”：%2").arg(QFileInfo(path).fileName(), reason),
-                   QStringLiteral("信息："));
+    ShowMessage(QStringLiteral("无法保存“%1”：%2").arg(QFileInfo(path).fileName(), reason),
+                QStringLiteral("错误："));
 }
 } // namespace
 
@@ -73,5 +69,5 @@ void ExportAvatar(MainWindow &window, const QString &extension) {
     if (!WriteFileBytes(path, bytes, &reason))
         return reportFailure(path, reason);
     RememberFolderOf(AvatarFolderSetting, path);
-    ShowMessageBox(QStringLiteral("已成功生成铲影坊！"), QStringLiteral("信息："));
+    ShowMessage(QStringLiteral("已成功生成铲影坊！"), QStringLiteral("信息："));
 }

@@ -1,5 +1,6 @@
 #include "compose/photodrops.h"
 
+#include "compose/avatardrag.h"
 #include "compose/offeredphoto.h"
 #include "pack/commondlg.h"
 #include "pack/editboxex.h"
@@ -63,7 +64,8 @@ private:
     }
 
     bool hover(QObject *watched, QDragMoveEvent *event) {
-        if (!hovered(event).found())
+        // The avatar dragged back onto the window it came from: a drag given up.
+        if (IsAvatarDragFrom(window, *event) || !hovered(event).found())
             return refuse(watched, event);
         acceptAsCopy(event);
         return true;
@@ -72,7 +74,7 @@ private:
     bool drop(QObject *watched, QDropEvent *event) {
         hovering = {};
         const OfferedPhoto photo = offered(event);
-        if (!photo.found())
+        if (IsAvatarDragFrom(window, *event) || !photo.found())
             return refuse(watched, event);
         if (acceptAsCopy(event))
             TakeOfferedPhoto(window, event->mimeData(), photo);

@@ -27,7 +27,7 @@ public:
 
     QStringList keyBindingsForAction(const QString &action) const override {
         if (action == pressAction())
-            return {QStringLiteral("Space")};
+            return {QStringLiteral("Space"), QStringLiteral("Return")};
         return QAccessibleWidget::keyBindingsForAction(action);
     }
 };

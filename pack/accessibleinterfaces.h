@@ -5,12 +5,15 @@
 
 class ButtonEx;
 class ChoiceboxEx;
+class EditboxEx;
 class IconboxEx;
 class LabelEx;
+class MinutesboxEx;
 
 // The interfaces that InstallAccessibleControls hands to Qt, one file each.
 QAccessibleInterface *MakeAccessibleButton(ButtonEx *button);
 QAccessibleInterface *MakeAccessibleCheckBox(ChoiceboxEx *box);
+QAccessibleInterface *MakeAccessibleEditbox(EditboxEx *edit);
 QAccessibleInterface *MakeAccessibleIconList(IconboxEx *list);
 QAccessibleInterface *MakeAccessibleLabel(LabelEx *label);
 

@@ -8,9 +8,9 @@
 
 // Push button: a skin stretched to the button, a centred caption in the caption font with its
 // halo. clicked() fires when the left button is released over the button after being pressed on
-// it, or Space is released while the button has the focus. It takes the focus from the keyboard
-// only, and shows its hot look while the keyboard holds it there. The caption is shown exactly
-// as stored: "&" is an ampersand, never an access key.
+// it, or Space, Return or Enter is released while the button has the focus. It takes the focus from
+// the keyboard only, and shows its hot look while the keyboard holds it there. The caption is shown
+// exactly as stored: "&" is an ampersand, never an access key.
 class ButtonEx : public QWidget {
     Q_OBJECT
 public:
@@ -43,5 +43,5 @@ protected:
 private:
     CaptionText caption;
     Skin skin;
-    ClickState clicks;
+    ClickState clicks{ClickState::Keys::SpaceAndEnter};
 };

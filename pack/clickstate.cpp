@@ -5,12 +5,20 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace {
-bool isPlainSpace(const QEvent &event) {
+bool ClickState::isClickKey(const QEvent &event) const {
     const auto &key = static_cast<const QKeyEvent &>(event);
-    return key.key() == Qt::Key_Space && (key.modifiers() & ~Qt::KeypadModifier) == 0;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != 0)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Space:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return keys == Keys::SpaceAndEnter;
+    default:
+        return false;
+    }
 }
-} // namespace
 
 bool ClickState::take(QWidget &control, QEvent &event, const std::function<void()> &onClick) {
     const Outcome outcome = handle(control, event);
@@ -33,18 +41,20 @@ ClickState::Outcome ClickState::handle(const QWidget &control, const QEvent &eve
     cue.handle(event);
     switch (event.type()) {
     case QEvent::KeyPress:
-        if (isPlainSpace(event)) {
-            // A held key repeats its press: the first one presses, the release clicks.
-            spaceHeld = true;
+        if (isClickKey(event)) {
+            // A held key repeats its press: the first one presses, the release clicks. A second
+            // key pressed meanwhile is kept but clicks nothing.
+            if (keyHeld == 0)
+                keyHeld = static_cast<const QKeyEvent &>(event).key();
             outcome.taken = true;
         }
         break;
     case QEvent::KeyRelease:
-        if (isPlainSpace(event)) {
+        if (isClickKey(event)) {
             outcome.taken = true;
             const auto &key = static_cast<const QKeyEvent &>(event);
-            if (spaceHeld && !key.isAutoRepeat()) {
-                spaceHeld = false;
+            if (key.key() == keyHeld && !key.isAutoRepeat()) {
+                keyHeld = 0;
                 outcome.clicked = true;
             }
         }
@@ -52,7 +62,7 @@ ClickState::Outcome ClickState::handle(const QWidget &control, const QEvent &eve
     case QEvent::FocusOut:
     case QEvent::Hide:
     case QEvent::EnabledChange:
-        spaceHeld = false; // the key's release will not come here: no click
+        keyHeld = 0; // the key's release will not come here: no click
         break;
     default:
         break;
@@ -62,7 +72,7 @@ ClickState::Outcome ClickState::handle(const QWidget &control, const QEvent &eve
 }
 
 PointerState::Look ClickState::look() const {
-    if (spaceHeld)
+    if (keyHeld != 0)
         return PointerState::Pressed;
     const PointerState::Look pointed = pointer.look();
     if (pointed == PointerState::Normal && cue.shown())

@@ -10,10 +10,17 @@ class QWidget;
 
 // What a clickable control (button, check box) shows and does, from the mouse and the keyboard
 // alike: the pointer's looks and clicks (PointerState); Space on the focused control, pressed
-// while held and a click when released, as on a push button; and the keyboard focus cue, shown
-// in the hot look.
+// while held and a click when released, as on a push button, and on a push button Return and
+// Enter the same; and the keyboard focus cue, shown in the hot look.
 class ClickState {
 public:
+    enum class Keys {
+        Space,         // a check box: Return and Enter go on to the window
+        SpaceAndEnter, // a push button
+    };
+
+    explicit ClickState(Keys keys = Keys::Space) : keys(keys) {}
+
     struct Outcome {
         bool lookChanged = false;
         bool clicked = false;
@@ -30,7 +37,11 @@ public:
 private:
     Outcome handle(const QWidget &control, const QEvent &event);
 
+    bool isClickKey(const QEvent &event) const;
+
+    Keys keys;
     PointerState pointer;
     FocusCue cue;
-    bool spaceHeld = false;
+    // The key whose press pressed the control, until it is released; 0 for none.
+    int keyHeld = 0;
 };

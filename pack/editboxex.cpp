@@ -1,6 +1,9 @@
 #include "pack/editboxex.h"
 
 #include "paint/fonts.h"
+#include "runtime/text.h"
+
+#include <QAccessible>
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -36,8 +39,18 @@ EditboxEx::EditboxEx(QWidget *parent) : QLineEdit(parent) {
     colours.setColor(QPalette::Base, Qt::transparent); // the skin is the field
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
-    connect(this, &QLineEdit::textEdited, this, &EditboxEx::contentChanged);
+    // Not textEdited: that one misses the changes made through setText, such as an assistive
+    // tool's, which the avatar must follow as it follows typing.
+    connect(this, &QLineEdit::textChanged, this, &EditboxEx::onTextChanged);
     centreLine();
+}
+
+void EditboxEx::onTextChanged() {
+    if (isNumberBox()) {
+        QAccessibleValueChangeEvent changed(this, number());
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit contentChanged();
 }
 
 void EditboxEx::setSkin(const Skin &newSkin) {
@@ -46,8 +59,33 @@ void EditboxEx::setSkin(const Skin &newSkin) {
 }
 
 void EditboxEx::enterText(const QString &text) {
-    setText(text);
-    emit contentChanged();
+    if (text == this->text())
+        emit contentChanged();
+    else
+        setText(text); // contentChanged() from textChanged
+}
+
+void EditboxEx::setNumberRange(int minimum, int maximum) {
+    numberRange = std::pair(minimum, std::max(minimum, maximum));
+}
+
+int EditboxEx::number() const {
+    return std::clamp(ToInteger(text()), minimumNumber(), maximumNumber());
+}
+
+// From the cursor's rectangle, which QLineEdit places with its scrolling and margins: the
+// cursor's line lies 5 pixels into it.
+QRect EditboxEx::characterRect(int offset) const {
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QFontMetrics metrics(font());
+    const QRect cursor = cursorRect();
+    const int at = cursorPosition();
+    const int x = cursor.left() + 5 + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(at));
+    return QRect(x, cursor.top(), std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1))),
+                 metrics.height());
 }
 
 bool EditboxEx::event(QEvent *event) {

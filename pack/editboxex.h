@@ -4,9 +4,13 @@
 
 #include <QLineEdit>
 
+#include <optional>
+#include <utility>
+
 // Single-line edit box: a frameless line edit (input methods, selection, clipboard) over its
-// skin, in the caption face drawn plainly. contentChanged() fires after every change the user
-// makes to the text. Esc is never kept: it reaches the window. Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y,
+// skin, in the caption face drawn plainly. contentChanged() fires after every change of the text,
+// whoever makes it: typing, a paste, undo, an assistive tool, the program. Esc is never kept: it
+// reaches the window. Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y,
 // undo and redo the box's own typing; when it has none to undo or redo, the keys go on to the
 // window's shortcuts.
 class EditboxEx : public QLineEdit {
@@ -18,9 +22,21 @@ public:
     // keyboard focus.
     void setSkin(const Skin &skin);
     bool isActive() const { return hasFocus(); }
-    // Replaces the text as if the user had typed it, so contentChanged() fires; the box's own
-    // undo history is cleared, since the change came from elsewhere.
+    // Replaces the text as if the user had typed it, so contentChanged() fires, the same text
+    // too; the box's own undo history is cleared, since the change came from elsewhere.
     void enterText(const QString &text);
+
+    // A box whose text is read as a number (ToInteger), kept in the range by whoever reads it:
+    // assistive tools see a spin button with that value, and may set it as if it were typed.
+    void setNumberRange(int minimum, int maximum);
+    bool isNumberBox() const { return numberRange.has_value(); }
+    int minimumNumber() const { return numberRange ? numberRange->first : 0; }
+    int maximumNumber() const { return numberRange ? numberRange->second : 0; }
+    // The text as a number, kept in the range.
+    int number() const;
+
+    // Where the character at offset is drawn, in the box's coordinates; empty past the end.
+    QRect characterRect(int offset) const;
 
 signals:
     void contentChanged();
@@ -34,6 +50,8 @@ protected:
 
 private:
     void centreLine();
+    void onTextChanged();
 
     Skin skin;
+    std::optional<std::pair<int, int>> numberRange;
 };

@@ -1,5 +1,7 @@
 #include "runtime/files.h"
 
+#include "runtime/fileerrors.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -88,13 +90,19 @@ bool failed(QString *failure, const QString &reason) {
     return false;
 }
 
+// The reason for the system's error number of the call that just failed, else Qt's.
+QString lastReason(const QFileDevice &file, int error) {
+    return error != 0 ? FileErrorText(error) : file.errorString();
+}
+
 // Every byte handed to the kernel, or the reason it took no more. A short count alone carries
 // no reason: the write of the rest then fails with the system's.
 bool writeAll(QSaveFile &file, const QByteArray &bytes, QString *failure) {
     for (qint64 done = 0; done < bytes.size();) {
+        errno = 0;
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
-            return failed(failure, file.errorString());
+            return failed(failure, lastReason(file, errno));
         done += written;
     }
     return true;
@@ -111,13 +119,13 @@ QString SaveTargetRefusal(const QString &path) {
     // QSaveFile refuses a file that is not writable, but root may write any file: a file marked
     // read-only (no write permission for its owner) is refused here for everyone.
     if (!existing.permissions().testFlag(QFileDevice::WriteOwner))
-        return qt_error_string(EACCES);
+        return FileErrorText(EACCES);
     return {};
 }
 
 bool WriteFileBytes(const QString &path, const QByteArray &bytes, QString *failure) {
     if (path.isEmpty())
-        return failed(failure, qt_error_string(ENOENT));
+        return failed(failure, FileErrorText(ENOENT));
     const QString refusal = SaveTargetRefusal(path);
     if (!refusal.isEmpty())
         return failed(failure, refusal);
@@ -127,18 +135,23 @@ bool WriteFileBytes(const QString &path, const QByteArray &bytes, QString *failu
     // Unbuffered: a write the disk refuses fails here. Buffered, the last bytes would reach the
     // disk only inside commit(), which on Qt 6.4 ignores that failure and renames the short
     // temporary file over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed(failure, file.errorString());
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
+        const QString folder = SaveFolderProblem(path);
+        return failed(failure, !folder.isEmpty() ? folder : lastReason(file, error));
+    }
     bool ok = writeAll(file, bytes, failure);
     // The bytes on the disk before the rename: commit() syncs too, but ignores a failure.
     if (ok && ::fsync(file.handle()) != 0)
-        ok = failed(failure, qt_error_string(errno));
+        ok = failed(failure, FileErrorText(errno));
     if (!ok) {
         file.cancelWriting();
         file.commit(); // discards the temporary file
         return false;
     }
+    errno = 0;
     if (!file.commit())
-        return failed(failure, file.errorString());
+        return failed(failure, lastReason(file, errno));
     return true;
 }

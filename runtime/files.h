@@ -22,6 +22,7 @@ QString SaveTargetRefusal(const QString &path);
 // it was committed; on any failure an existing file keeps its old contents and no temporary file
 // is left behind. Nothing is written where SaveTargetRefusal refuses; a link to a regular file
 // stays a link, and the file it names receives the bytes.
-// On failure, failure (when given) receives the system's reason, in the program's language where
-// the toolkit has the text.
+// On failure, failure (when given) receives the reason in the program's language
+// (FileErrorText), naming the folder where the folder is what stands in the way
+// (SaveFolderProblem).
 bool WriteFileBytes(const QString &path, const QByteArray &bytes, QString *failure = nullptr);

@@ -1,16 +1,24 @@
 // What a screen reader finds in the real main window through Qt's accessibility interfaces: each
-// kind of control with its role, name, state and actions, reached from the window itself.
+// kind of control with its role, name, state and actions, reached from the window itself, and
+// edits made through them. tests/atspi/ reads the same over AT-SPI, as screen readers do.
 
 #include "app/picturestore.h"
+#include "compose/clipboard.h"
+#include "compose/export.h"
 #include "keyboardfixture.h"
 #include "pack/buttonex.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
+#include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "support/imagecompare.h"
+#include "support/typing.h"
 #include "ui/mainwindow.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -48,6 +56,12 @@ class TestAccessible : public WindowTest {
 private slots:
     void rolesAndNames_data();
     void rolesAndNames();
+    void windowIsAFrame();
+    void resetButtonsTellApart();
+    void numberBoxes_data();
+    void numberBoxes();
+    void sloganEdits_data();
+    void sloganEdits();
     void buttonPress();
     void checkBoxToggle();
     void listItems();
@@ -74,13 +88,17 @@ void TestAccessible::rolesAndNames_data() {
     row("按钮EX4", QAccessible::Button, "生成为Png格式图片", press);
     row("按钮EX8", QAccessible::Button, "关于&更多好玩", press); // no access key: as shown
     row("选择框EX1", QAccessible::CheckBox, "调整驾驶员位置", toggle);
-    row("编辑框EX1", QAccessible::EditableText, "驾驶员宽");
-    row("编辑框EX2", QAccessible::EditableText, "驾驶员高");
+    row("按钮EX2", QAccessible::Button, "默认位置", press);
+    row("编辑框EX1", QAccessible::SpinBox, "驾驶员宽");
+    row("编辑框EX2", QAccessible::SpinBox, "驾驶员高");
     row("编辑框EX3", QAccessible::EditableText, "驾驶员标语：");
-    row("编辑框EX4", QAccessible::EditableText, "数量");
+    row("编辑框EX4", QAccessible::SpinBox, "数量");
     row("图标列表框EX1", QAccessible::List, "");
     row("图片框EX1", QAccessible::Graphic, "头像预览");
+    row("图片框EX2", QAccessible::Graphic, "驾驶员照片");
+    row("图片框EX3", QAccessible::Graphic, "驾驶员照片预览");
     row("标签EX2", QAccessible::StaticText, "驾驶员宽");
+    row("分组框EX1", QAccessible::Grouping, "挖掘机驾驶员");
 }
 
 void TestAccessible::rolesAndNames() {
@@ -95,11 +113,137 @@ void TestAccessible::rolesAndNames() {
     QCOMPARE(found->text(QAccessible::Name), name);
     const QAccessible::State state = found->state();
     QVERIFY(!state.invisible);
-    const bool focusable = role != QAccessible::StaticText;
+    // The photo hands a click's focus on to the canvas; the preview takes none.
+    const bool focusable = role != QAccessible::StaticText && role != QAccessible::Grouping &&
+                           control != QStringLiteral("图片框EX3");
     QCOMPARE(bool(state.focusable), focusable);
     if (!action.isEmpty())
         QVERIFY2(actionsOf(found).contains(action), qPrintable(actionsOf(found).join(',')));
     QCOMPARE(found->rect().size(), window->findChild<QWidget *>(control)->size());
+}
+
+// The window is a frame named by its title, its first child reached from the application.
+void TestAccessible::windowIsAFrame() {
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.data());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("阿岚-铲影坊生成"));
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    bool listed = false;
+    for (int k = 0; k < application->childCount(); ++k)
+        listed = listed || application->child(k)->object() == window.data();
+    QVERIFY(listed);
+}
+
+// The two 默认位置 buttons show one caption; their descriptions say which layer each puts back.
+void TestAccessible::resetButtonsTellApart() {
+    const QString photo = iface("按钮EX2")->text(QAccessible::Description);
+    const QString slogan = iface("按钮EX3")->text(QAccessible::Description);
+    QCOMPARE(iface("按钮EX3")->text(QAccessible::Name), QStringLiteral("默认位置"));
+    QVERIFY(photo.contains(QStringLiteral("照片")));
+    QVERIFY(slogan.contains(QStringLiteral("标语")));
+    QVERIFY(photo != slogan);
+}
+
+void TestAccessible::numberBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("value"); // at the start
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("set");      // set through the interface
+    QTest::addColumn<QString>("text"); // what the box then holds
+    QTest::newRow("驾驶员宽") << "编辑框EX1" << 66 << 32627 << 90 << "90";
+    QTest::newRow("驾驶员高") << "编辑框EX2" << 65 << 32627 << 40 << "40";
+    QTest::newRow("驾驶员宽 past the maximum") << "编辑框EX1" << 66 << 32627 << 50000 << "32627";
+    QTest::newRow("数量") << "编辑框EX4" << 12 << 10000 << 5 << "5";
+}
+
+// A number box offers its value and range; a value set through it is entered as typing would
+// enter it: the width and height size the photo at once.
+void TestAccessible::numberBoxes() {
+    QFETCH(QString, box);
+    QFETCH(int, value);
+    QFETCH(int, maximum);
+    QFETCH(int, set);
+    QFETCH(QString, text);
+    QAccessibleInterface *found = iface(box.toUtf8().constData());
+    QAccessibleValueInterface *number = found->valueInterface();
+    QVERIFY(number);
+    QVERIFY(found->textInterface());
+    QVERIFY(found->editableTextInterface());
+    QCOMPARE(number->currentValue().toInt(), value);
+    QCOMPARE(number->minimumValue().toInt(), 0);
+    QCOMPARE(number->maximumValue().toInt(), maximum);
+    number->setCurrentValue(set);
+    auto *edit = window->findChild<EditboxEx *>(box);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(found->text(QAccessible::Value), text);
+    if (edit == window->widthEdit)
+        QCOMPARE(window->driverPhoto->width(), text.toInt());
+    if (edit == window->heightEdit)
+        QCOMPARE(window->driverPhoto->height(), text.toInt());
+    // The slogan's box is plain text.
+    QVERIFY(!iface("编辑框EX3")->valueInterface());
+}
+
+void TestAccessible::sloganEdits_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *name, const char *edit, const char *expected) {
+        QTest::newRow(name) << QString::fromUtf8(edit) << QString::fromUtf8(expected);
+    };
+    row("set the whole text", "replace", "加油");
+    row("insert", "insert", "Lk丶加油阿岚");
+    row("delete", "delete", "Lk阿岚");
+    row("the Value text", "value", "加油");
+    // Whoever changes the text: the box's own setText too, as another bridge may call it.
+    row("setText", "setText", "加油");
+}
+
+// A slogan edited through the interface (setTextContents, insertText … over AT-SPI) reaches
+// the canvas, the export and the clipboard exactly as the same text typed does, and Ctrl+Z takes
+// it back as it takes back typing.
+void TestAccessible::sloganEdits() {
+    QFETCH(QString, edit);
+    QFETCH(QString, expected);
+    QAccessibleInterface *found = iface("编辑框EX3");
+    QAccessibleEditableTextInterface *text = found->editableTextInterface();
+    QVERIFY(text);
+    if (edit == QLatin1String("replace"))
+        text->replaceText(0, found->textInterface()->characterCount(), expected);
+    else if (edit == QLatin1String("insert"))
+        text->insertText(3, QStringLiteral("加油"));
+    else if (edit == QLatin1String("delete"))
+        text->deleteText(2, 3);
+    else if (edit == QLatin1String("value"))
+        found->setText(QAccessible::Value, expected);
+    else
+        window->sloganEdit->setText(expected);
+    QCOMPARE(window->sloganEdit->text(), expected);
+    QCOMPARE(window->sloganLabel->text(), expected);
+    if (edit != QLatin1String("setText")) {
+        window->sloganEdit->setFocus();
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->sloganLabel->text(), QStringLiteral("Lk丶阿岚"));
+        Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window->sloganLabel->text(), expected);
+    }
+    const QImage edited = CanvasShot(*window);
+    const QByteArray exported = EncodeCanvas(*window, PictureFormat::Png);
+    QVERIFY(CopyAvatar(*window));
+    const QByteArray copied = QGuiApplication::clipboard()->mimeData()->data("image/png");
+
+    // The same text typed into a fresh window.
+    delete window.data();
+    window = OpenActiveWindow();
+    QVERIFY(window);
+    window->sloganEdit->setFocus();
+    window->sloganEdit->selectAll();
+    support::TypeText(window->sloganEdit, expected);
+    QCOMPARE(window->sloganLabel->text(), expected);
+    VERIFY_IMAGES_MATCH(CanvasShot(*window), edited, support::tolerance::Identical);
+    VERIFY_IMAGES_MATCH(QImage::fromData(EncodeCanvas(*window, PictureFormat::Png)),
+                        QImage::fromData(exported), support::tolerance::Identical);
+    VERIFY_IMAGES_MATCH(QImage::fromData(copied), QImage::fromData(exported),
+                        support::tolerance::Identical);
 }
 
 // Pressed through its interface, the button clicks as a click does.

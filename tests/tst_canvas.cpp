@@ -22,12 +22,12 @@
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
+#include "support/typing.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QInputMethodEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,18 +74,6 @@ QStringList ListedFiles(QFileDialog *dialog) {
     }
     names.sort();
     return names;
-}
-
-// One edit of the box: a key for ASCII, a committed input-method text otherwise (the way
-// full-width digits arrive).
-void TypeOne(QWidget *edit, QChar c) {
-    if (c.unicode() < 0x80) {
-        QTest::keyClicks(edit, QString(c));
-        return;
-    }
-    QInputMethodEvent commit;
-    commit.setCommitString(QString(c));
-    QApplication::sendEvent(edit, &commit);
 }
 
 } // namespace

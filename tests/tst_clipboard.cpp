@@ -1,10 +1,13 @@
 // Photo in, avatar out without a dialog, on the real main window: Ctrl+C and the canvas menu copy
-// the avatar, Ctrl+V pastes a driver photo, pictures dragged onto the window become the photo.
+// the avatar, Ctrl+V pastes a driver photo, pictures dragged onto the window become the photo, and
+// the avatar is dragged out of the window (the drop into another program is the end-to-end
+// check's).
 // The clipboard is the offscreen platform's own; drags are synthesised and sent to the window's
 // QWindow, which routes them to the widget under the point as it does a real drag.
 
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
+#include "compose/avatardrag.h"
 #include "compose/export.h"
 #include "heiffixtures.h"
 #include "pack/choiceboxex.h"
@@ -465,7 +468,7 @@ private slots:
     }
 
     // On the canvas, the photo and the slogan: copy, paste, then the three saves under the save
-    // buttons' own captions.
+    // buttons' own captions, in the buttons' order on the screen.
     void canvasMenu_data() {
         QTest::addColumn<QString>("layer");
         QTest::newRow("canvas") << QStringLiteral("图片框EX1");
@@ -481,8 +484,10 @@ private slots:
         for (const QAction *action : menu->actions())
             entries << action->text() + u'|' + action->shortcut().toString();
         QCOMPARE(entries,
-                 QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "生成为Jpg格式图片|",
-                              "生成为Png格式图片|", "生成为Gif格式图片|"}));
+                 QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "生成为Gif格式图片|",
+                              "生成为Png格式图片|Ctrl+S", "生成为Jpg格式图片|"}));
+        for (const QAction *action : menu->actions())
+            QVERIFY(action->isShortcutVisibleInContextMenu() || action->shortcut().isEmpty());
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
@@ -501,9 +506,9 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("生成为Jpg格式图片") << 3 << ".jpg" << QByteArray("jpeg");
+        QTest::newRow("生成为Gif格式图片") << 3 << ".Gif" << QByteArray("gif");
         QTest::newRow("生成为Png格式图片") << 4 << ".png" << QByteArray("png");
-        QTest::newRow("生成为Gif格式图片") << 5 << ".Gif" << QByteArray("gif");
+        QTest::newRow("生成为Jpg格式图片") << 5 << ".jpg" << QByteArray("jpeg");
     }
 
     void menuSaves() {
@@ -519,6 +524,109 @@ private slots:
         QImageReader written(name + extension);
         QCOMPARE(written.format(), format);
         QCOMPARE(written.size(), QSize(260, 260));
+    }
+
+    // The drags' files, in the temporary folder that TMPDIR names, one folder per drag.
+    QStringList dragFiles(const QDir &temporary) const {
+        QStringList found;
+        for (const QString &drags : temporary.entryList({"chanyingfang-*"}, QDir::Dirs)) {
+            const QDir folder(temporary.filePath(drags));
+            for (const QString &drag : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                found << drag + u'/' +
+                             QDir(folder.filePath(drag)).entryList(QDir::Files).join(u',');
+        }
+        return found;
+    }
+
+    // What a drag of the avatar carries: the PNG export's pixels as image/png and the URL of a
+    // file of the same bytes, in a folder of the user's alone that goes with the window. A later
+    // drag has a file of its own and leaves the earlier one as it was.
+    void avatarDragData() {
+        QTemporaryDir temporary;
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
+        const std::unique_ptr<QMimeData> first(AvatarDragData(*window));
+        QVERIFY(first);
+        const QImage exported = DecodePicture(EncodeCanvas(*window, PictureFormat::Png));
+        const QByteArray png = first->data(QStringLiteral("image/png"));
+        VERIFY_IMAGES_MATCH(DecodePicture(png), exported, support::tolerance::Identical);
+        QCOMPARE(first->urls().size(), 1);
+        const QFileInfo file(first->urls().constFirst().toLocalFile());
+        QCOMPARE(file.fileName(), QStringLiteral("铲影坊.png"));
+        const QFileInfo drags(file.dir().absolutePath() + QStringLiteral("/.."));
+        QCOMPARE(QDir(drags.absoluteFilePath()).canonicalPath().section(u'/', 0, -2),
+                 QDir(temporary.path()).canonicalPath());
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(drags.absoluteFilePath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        QFile written(file.absoluteFilePath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), png);
+
+        window->driverPhoto->move(window->driverPhoto->pos() + QPoint(20, 0));
+        const std::unique_ptr<QMimeData> second(AvatarDragData(*window));
+        QVERIFY(second);
+        QVERIFY(second->urls().constFirst() != first->urls().constFirst());
+        QCOMPARE(dragFiles(QDir(temporary.path())), QStringList({"1/铲影坊.png", "2/铲影坊.png"}));
+        QFile kept(file.absoluteFilePath());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), png);
+
+        delete window;
+        QCOMPARE(QDir(temporary.path()).entryList({"chanyingfang-*"}, QDir::Dirs), QStringList());
+    }
+
+    // A press and a move past the drag distance start the drag where no drag of the photo or the
+    // slogan applies; where one does, that layer moves instead. Other buttons and short moves
+    // start nothing.
+    void dragOutStarts_data() {
+        QTest::addColumn<QString>("layer");
+        QTest::addColumn<bool>("ticked"); // the layer's 调整 box; for the canvas both boxes
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("starts");
+        const int far = 3 * QApplication::startDragDistance();
+        const int near = QApplication::startDragDistance() / 2;
+        QTest::newRow("canvas") << "图片框EX1" << false << int(Qt::LeftButton) << far << true;
+        QTest::newRow("canvas, both boxes ticked")
+            << "图片框EX1" << true << int(Qt::LeftButton) << far << true;
+        QTest::newRow("photo") << "图片框EX2" << false << int(Qt::LeftButton) << far << true;
+        QTest::newRow("photo, 调整驾驶员位置 ticked")
+            << "图片框EX2" << true << int(Qt::LeftButton) << far << false;
+        QTest::newRow("slogan") << "标签EX1" << false << int(Qt::LeftButton) << far << true;
+        QTest::newRow("slogan, 调整标语位置 ticked")
+            << "标签EX1" << true << int(Qt::LeftButton) << far << false;
+        QTest::newRow("canvas, short move")
+            << "图片框EX1" << false << int(Qt::LeftButton) << near << false;
+        QTest::newRow("canvas, right button")
+            << "图片框EX1" << false << int(Qt::RightButton) << far << false;
+    }
+
+    void dragOutStarts() {
+        QFETCH(QString, layer);
+        QFETCH(bool, ticked);
+        QFETCH(int, button);
+        QFETCH(int, distance);
+        QFETCH(bool, starts);
+        QTemporaryDir temporary;
+        const QByteArray before = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const auto restore = qScopeGuard([&] { qputenv("TMPDIR", before); });
+        if (ticked) {
+            window->moveDriverCheck->toggle();
+            window->moveSloganCheck->toggle();
+        }
+        auto *pressed = window->findChild<QWidget *>(layer);
+        const QPoint place = pressed->pos();
+        const QPoint at(5, 5);
+        QTest::mousePress(pressed, Qt::MouseButton(button), {}, at);
+        QTest::mouseMove(pressed, at + QPoint(distance, 0));
+        QTest::mouseRelease(pressed, Qt::MouseButton(button), {}, at + QPoint(distance, 0));
+        QCOMPARE(dragFiles(QDir(temporary.path())),
+                 starts ? QStringList({"1/铲影坊.png"}) : QStringList());
+        const bool moves = ticked && pressed != window->canvas && button == Qt::LeftButton;
+        QCOMPARE(pressed->pos(), moves ? place + QPoint(distance, 0) : place);
     }
 
     // The right button neither drags the photo (even with 调整驾驶员位置 ticked) nor changes the

@@ -5,8 +5,10 @@
 #include "app/picturestore.h"
 #include "compose/capture.h"
 #include "pack/commondlg.h"
+#include "pack/messageboxex.h"
 #include "pack/pictureex.h"
 #include "pictures/bmpwriter.h"
+#include "runtime/fileerrors.h"
 #include "runtime/rundirectory.h"
 #include "support/avatarwindow.h"
 #include "support/imagebytes.h"
@@ -44,6 +46,7 @@ using namespace support;
 namespace {
 const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
 const QString Caption = QStringLiteral("信息：");
+const QString FailureCaption = QStringLiteral("错误：");
 
 // What stands in the way of an export's write.
 enum class Obstacle {
@@ -57,7 +60,7 @@ enum class Obstacle {
 
 // The failed-save box for the file name, up to the reason.
 QString failurePrefix(const QString &fileName) {
-    return Caption + QStringLiteral("|无法保存“%1”：").arg(fileName);
+    return FailureCaption + QStringLiteral("|无法保存“%1”：").arg(fileName);
 }
 
 // The kind of node at path, not following a link; 0 for nothing.
@@ -128,11 +131,14 @@ QStringList entries(const QString &dir) {
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// The success box, and the failure box in the same voice.
-void checkMessageLooks(QMessageBox *box, QStringList *faults) {
-    if (box->icon() != QMessageBox::NoIcon)
-        *faults << QStringLiteral("message box has an icon");
-    if (box->standardButtons() != QMessageBox::Ok)
+// The success box, and the failure box in the same voice: the program's own box, OK alone.
+void checkMessageLooks(QWidget *modal, QStringList *faults) {
+    auto *box = qobject_cast<MessageBoxEx *>(modal);
+    if (!box) {
+        *faults << QStringLiteral("not the program's message box");
+        return;
+    }
+    if (box->answers() != QList{MessageBoxEx::Answer::Ok})
         *faults << QStringLiteral("message box has buttons other than OK");
     if (box->windowModality() != Qt::ApplicationModal)
         *faults << QStringLiteral("message box is not application-modal");
@@ -167,7 +173,7 @@ private:
 
     ModalAnswerer::Step acceptMessage() {
         return PressButton(QMessageBox::Ok,
-                           [this](QMessageBox *box) { checkMessageLooks(box, &faults); });
+                           [this](QWidget *box) { checkMessageLooks(box, &faults); });
     }
 
     // One export that is expected to succeed without a replace question.
@@ -408,11 +414,12 @@ private slots:
         const QByteArray old("old contents");
         writeBytes(at("name.png"), old);
         QStringList question;
-        const auto inspect = [&question](QMessageBox *box) {
-            question << QString::number(box->standardButtons() ==
-                                        (QMessageBox::Yes | QMessageBox::No))
-                     << QString::number(static_cast<QAbstractButton *>(box->defaultButton()) ==
-                                        box->button(QMessageBox::No));
+        const auto inspect = [&question](QWidget *modal) {
+            using Answer = MessageBoxEx::Answer;
+            auto *box = qobject_cast<MessageBoxEx *>(modal);
+            question << QString::number(box && box->answers() == QList{Answer::Yes, Answer::No})
+                     << QString::number(box && box->defaultAnswer() == Answer::No &&
+                                        box->escapeAnswer() == Answer::No);
         };
         QList<ModalAnswerer::Step> steps{
             ConfirmName(at("name")),
@@ -445,8 +452,9 @@ private slots:
     }
 
     // A name that cannot take the file: nothing written, nothing replaced, no question, and a
-    // box naming the file and the reason. Root may write anywhere a permission would forbid, so
-    // most of these refuse by what they are.
+    // box naming the file and the reason in Chinese, and the folder when the folder is what
+    // stands in the way ("%folder/" stands for the temporary folder). Root may write anywhere a
+    // permission would forbid, so most of these refuse by what they are.
     void unwritableFolder_data() {
         QTest::addColumn<QString>("name"); // inside the temporary folder unless absolute
         QTest::addColumn<int>("obstacle");
@@ -457,7 +465,10 @@ private slots:
             << "/proc/avatar" << int(Obstacle::None) << QStringList() << QString();
         QTest::newRow("folder turned into a file after the dialog")
             << "sub/avatar" << int(Obstacle::FolderBecomesFile) << QStringList({"sub"})
-            << qt_error_string(ENOTDIR);
+            << QStringLiteral("“%folder/sub”不是文件夹");
+        QTest::newRow("a folder that is not there")
+            << "gone/deeper/avatar" << int(Obstacle::None) << QStringList()
+            << QStringLiteral("文件夹“%folder/gone”不存在");
         QTest::newRow("a folder holds the file's name")
             << "avatar" << int(Obstacle::FolderHoldsName) << QStringList({"avatar.png"})
             << notRegular;
@@ -468,7 +479,7 @@ private slots:
             << notRegular;
         QTest::newRow("a folder without the right to write")
             << "locked/avatar" << int(Obstacle::FolderWithoutWriteRight) << QStringList({"locked"})
-            << qt_error_string(EACCES);
+            << QStringLiteral("没有在文件夹“%folder/locked”中保存文件的权限");
     }
 
     void unwritableFolder() {
@@ -476,6 +487,7 @@ private slots:
         QFETCH(int, obstacle);
         QFETCH(QStringList, left);
         QFETCH(QString, reason);
+        reason.replace(QStringLiteral("%folder"), folder->path());
         const QString path = QDir(folder->path()).absoluteFilePath(name);
         std::function<void()> onConfirmed;
         switch (Obstacle(obstacle)) {
@@ -561,7 +573,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QCOMPARE(seen.size(), 3);
-        QCOMPARE(seen[2], failurePrefix("name" + extension) + qt_error_string(EFBIG));
+        QCOMPARE(seen[2], failurePrefix("name" + extension) + FileErrorText(EFBIG));
         QCOMPARE(entries(folder->path()), QStringList({"name" + extension}));
         QCOMPARE(fileBytes(at("name" + extension)), old);
     }

@@ -11,9 +11,13 @@
 #include "pack/focusring.h"
 #include "pack/iconboxex.h"
 #include "pack/pictureex.h"
+#include "support/avatarwindow.h"
 #include "support/imagecompare.h"
+#include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,10 +27,11 @@ using namespace keyboard;
 
 namespace {
 
-// Where Tab goes from the width box, which holds the focus when the window opens.
+// Where Tab goes from the width box, which holds the focus when the window opens: row by row as
+// the controls stand, the list, the canvas, then the bottom row from left to right.
 const char *const TabOrder[] = {
-    "编辑框EX1", "编辑框EX2", "编辑框EX3", "编辑框EX4", "选择框EX1", "选择框EX2",
-    "按钮EX2",   "按钮EX3",   "按钮EX1",   "图片框EX1", "按钮EX9",   "图标列表框EX1",
+    "编辑框EX1", "选择框EX1", "按钮EX2",   "编辑框EX2", "选择框EX2",     "按钮EX3",
+    "编辑框EX3", "按钮EX1",   "编辑框EX4", "按钮EX9",   "图标列表框EX1", "图片框EX1",
     "按钮EX8",   "按钮EX7",   "按钮EX6",   "按钮EX4",   "按钮EX5",
 };
 constexpr int TabStops = int(std::size(TabOrder));
@@ -64,9 +69,15 @@ private slots:
     void tabOrder();
     void cueComesOnlyFromTheKeyboard_data();
     void cueComesOnlyFromTheKeyboard();
+    void clickGivesTheCanvasTheFocus_data();
+    void clickGivesTheCanvasTheFocus();
     void mouseUseLooksAsBefore();
-    void spaceClicks_data();
-    void spaceClicks();
+    void keyClicks_data();
+    void keyClicks();
+    void enterElsewhereDoesNothing_data();
+    void enterElsewhereDoesNothing();
+    void shortcuts_data();
+    void shortcuts();
     void listKeys_data();
     void listKeys();
     void listPressGoesOnTheCanvas_data();
@@ -113,7 +124,6 @@ void TestKeyboard::cueComesOnlyFromTheKeyboard_data() {
     QTest::addColumn<QPoint>("click");
     QTest::newRow("check box") << QStringLiteral("选择框EX2") << QPoint(40, 7);
     QTest::newRow("button") << QStringLiteral("按钮EX3") << QPoint(30, 12);
-    QTest::newRow("canvas") << QStringLiteral("图片框EX1") << QPoint(20, 20);
     QTest::newRow("icon list") << QStringLiteral("图标列表框EX1")
                                << QPoint(120, 3); // between cells
 }
@@ -166,14 +176,47 @@ void TestKeyboard::cueComesOnlyFromTheKeyboard() {
     QVERIFY(!cueShown(target));
 }
 
-// A mouse user sees the window exactly as before: clicks leave no focus and no mark, and a
-// keyboard walk there and back leaves no trace.
+void TestKeyboard::clickGivesTheCanvasTheFocus_data() {
+    QTest::addColumn<QString>("layer");
+    QTest::newRow("canvas") << QStringLiteral("图片框EX1");
+    QTest::newRow("photo") << QStringLiteral("图片框EX2");
+    QTest::newRow("slogan") << QStringLiteral("标签EX1");
+}
+
+// A click on the canvas, or on the photo or the slogan lying on it, gives the canvas the focus,
+// with no ring: the keys that follow act on the avatar, not on the width box. The width box's
+// frame, which the focus left, is all that changes.
+void TestKeyboard::clickGivesTheCanvasTheFocus() {
+    QFETCH(QString, layer);
+    auto *width = control<EditboxEx>("编辑框EX1");
+    const QImage before = windowShot(window);
+    clickAndLeave(window->findChild<QWidget *>(layer), QPoint(3, 3));
+    QCOMPARE(FocusName(), QStringLiteral("图片框EX1"));
+    QVERIFY(!cueShown(window->canvas));
+    const QRect widthFrame(width->mapTo(window.data(), QPoint(0, 0)), width->size());
+    const QImage after = windowShot(window);
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (!widthFrame.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+        }
+    }
+    window->moveDriverCheck->toggle();
+    const QPoint photo = window->driverPhoto->pos();
+    Press(Qt::Key_Right);
+    QCOMPARE(window->driverPhoto->pos(), photo + QPoint(1, 0));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(width->text(), QStringLiteral("66"));
+    QCOMPARE(FocusName(), QStringLiteral("图片框EX1"));
+}
+
+// A mouse user sees the window exactly as before: clicks on the controls leave no focus and no
+// mark, and a keyboard walk there and back leaves no trace.
 void TestKeyboard::mouseUseLooksAsBefore() {
     const QImage before = windowShot(window);
     clickAndLeave(control("按钮EX3"), QPoint(30, 12));
     for (int k = 0; k < 2; ++k)
         clickAndLeave(control("选择框EX1"), QPoint(6, 7));
-    clickAndLeave(control("图片框EX1"), QPoint(30, 30));
     QCOMPARE(FocusName(), QStringLiteral("编辑框EX1"));
     VERIFY_IMAGES_MATCH(windowShot(window), before, support::tolerance::Identical);
 
@@ -187,45 +230,121 @@ void TestKeyboard::mouseUseLooksAsBefore() {
     VERIFY_IMAGES_MATCH(windowShot(window), before, support::tolerance::Identical);
 }
 
-void TestKeyboard::spaceClicks_data() {
+void TestKeyboard::keyClicks_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("button") << QStringLiteral("按钮EX2");
-    QTest::newRow("check box") << QStringLiteral("选择框EX1");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("button, Space") << QStringLiteral("按钮EX2") << int(Qt::Key_Space) << true;
+    QTest::newRow("button, Return") << QStringLiteral("按钮EX2") << int(Qt::Key_Return) << true;
+    QTest::newRow("button, Enter") << QStringLiteral("按钮EX3") << int(Qt::Key_Enter) << true;
+    QTest::newRow("check box, Space") << QStringLiteral("选择框EX1") << int(Qt::Key_Space) << true;
+    QTest::newRow("check box, Return")
+        << QStringLiteral("选择框EX1") << int(Qt::Key_Return) << false;
+    QTest::newRow("check box, Enter") << QStringLiteral("选择框EX2") << int(Qt::Key_Enter) << false;
 }
 
-// Space presses while held and clicks when released, once however long it is held; a release
-// after the focus moved on, Enter and a modified Space click nothing.
-void TestKeyboard::spaceClicks() {
+// Space, and on a button Return and Enter, press while held and click when released, once
+// however long the key is held; a release after the focus moved on and a modified key click
+// nothing. Elsewhere Return and Enter do nothing and move no focus.
+void TestKeyboard::keyClicks() {
     QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(bool, clicks);
     QWidget *target = window->findChild<QWidget *>(name);
     auto *button = qobject_cast<ButtonEx *>(target);
     auto *check = qobject_cast<ChoiceboxEx *>(target);
-    QSignalSpy clicks =
+    QSignalSpy clicked =
         button ? QSignalSpy(button, &ButtonEx::clicked) : QSignalSpy(check, &ChoiceboxEx::toggled);
     const auto look = [&] { return button ? button->look() : check->look(); };
     tabTo(name.toUtf8().constData());
+    const auto k = Qt::Key(key);
 
-    QTest::keyPress(target, Qt::Key_Space);
-    QCOMPARE(look(), PointerState::Pressed);
-    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QTest::keyPress(target, k);
+    QCOMPARE(look(), clicks ? PointerState::Pressed : PointerState::Hot);
+    QKeyEvent repeated(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(target, &repeated);
-    QCOMPARE(clicks.count(), 0);
-    QTest::keyRelease(target, Qt::Key_Space);
-    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicked.count(), 0);
+    QTest::keyRelease(target, k);
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
     QCOMPARE(look(), PointerState::Hot); // the focus cue
     if (check)
-        QVERIFY(check->isChecked());
+        QCOMPARE(check->isChecked(), clicks);
+    QCOMPARE(FocusName(), name); // Enter moves no focus
 
-    QTest::keyPress(target, Qt::Key_Space);
+    QTest::keyPress(target, k);
     Press(Qt::Key_Tab);
-    QTest::keyRelease(target, Qt::Key_Space);
+    QTest::keyRelease(target, k);
     QCOMPARE(look(), PointerState::Normal);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    Press(k, Qt::ControlModifier);
+    QCOMPARE(clicked.count(), clicks ? 1 : 0);
+    QCOMPARE(FocusName(), name);
+}
+
+void TestKeyboard::enterElsewhereDoesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("width box") << QStringLiteral("编辑框EX1");
+    QTest::newRow("slogan box") << QStringLiteral("编辑框EX3");
+    QTest::newRow("canvas") << QStringLiteral("图片框EX1");
+}
+
+void TestKeyboard::enterElsewhereDoesNothing() {
+    QFETCH(QString, name);
+    tabTo(name.toUtf8().constData());
+    const QImage before = CanvasShot(*window);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F1})
         Press(key);
-    Press(Qt::Key_Space, Qt::ControlModifier);
-    QCOMPARE(clicks.count(), 1);
-    QCOMPARE(FocusName(), name); // Enter moves no focus
+    QCOMPARE(FocusName(), name);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    VERIFY_IMAGES_MATCH(CanvasShot(*window), before, support::tolerance::Identical);
+}
+
+void TestKeyboard::shortcuts_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("outcome");
+    const struct {
+        const char *focus;
+    } places[] = {{"编辑框EX1"}, {"编辑框EX3"}, {"按钮EX1"}, {"图片框EX1"}};
+    for (const auto &place : places) {
+        const QString focus = QString::fromUtf8(place.focus);
+        QTest::addRow("%s: Ctrl+O", place.focus) << focus << int(Qt::Key_O) << "open";
+        QTest::addRow("%s: Ctrl+S", place.focus) << focus << int(Qt::Key_S) << "png";
+        QTest::addRow("%s: Ctrl+Q", place.focus) << focus << int(Qt::Key_Q) << "closed";
+    }
+}
+
+// Wherever the focus is: Ctrl+O runs 换人 (its open dialog, and the photo chosen there), Ctrl+S
+// the PNG save (its save dialog and the file), Ctrl+Q closes the window as Esc does.
+void TestKeyboard::shortcuts() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, outcome);
+    tabTo(focus.toUtf8().constData());
+    const QString photo = folderPath() + QStringLiteral("/red.png");
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(photo));
+    const QString saved = folderPath() + QStringLiteral("/keys");
+    QFile::remove(saved + QStringLiteral(".png"));
+    QList<support::ModalAnswerer::Step> steps;
+    if (outcome == QLatin1String("open"))
+        steps = {support::ConfirmName(photo)};
+    else if (outcome == QLatin1String("png"))
+        steps = {support::ConfirmName(saved), support::PressButton(QMessageBox::Ok)};
+    const support::ModalAnswerer answerer(steps);
+    Press(Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(answerer.problems(), QStringList());
+    if (outcome == QLatin1String("open")) {
+        VERIFY_AVATAR_SETTLES(*window);
+        QCOMPARE(window->driverPreview->naturalSize(), QSize(40, 30));
+    } else if (outcome == QLatin1String("png")) {
+        QCOMPARE(answerer.seen(), QStringList({"dialog", "信息：|已成功生成铲影坊！"}));
+        QCOMPARE(QImageReader(saved + QStringLiteral(".png")).size(), QSize(260, 260));
+    } else {
+        QTRY_VERIFY(!window);
+    }
 }
 
 void TestKeyboard::listKeys_data() {

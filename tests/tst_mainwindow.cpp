@@ -555,15 +555,20 @@ void TestMainWindow::editBoxes() {
         QCOMPARE(edit->font().family(), CaptionFont().family());
         QCOMPARE(edit->font().pixelSize(), 12);
     }
-    // Every edit is one content change; a change from the program is none.
+    // Every change of the text is one content change, whoever makes it: the user's edits, undo,
+    // the program. Setting the text it already holds changes nothing.
     auto *count = control<EditboxEx>("编辑框EX4");
     QSignalSpy changes(count, &EditboxEx::contentChanged);
     count->setFocus();
     QTest::keyClicks(count, QStringLiteral("3a"));
     QTest::keyClick(count, Qt::Key_Backspace);
     QCOMPARE(changes.count(), 3);
+    QTest::keyClick(count, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(changes.count(), 4);
     count->setText(QStringLiteral("7"));
-    QCOMPARE(changes.count(), 3);
+    QCOMPARE(changes.count(), 5);
+    count->setText(QStringLiteral("7"));
+    QCOMPARE(changes.count(), 5);
 }
 
 // The chosen active state is the keyboard focus.

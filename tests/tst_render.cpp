@@ -20,10 +20,10 @@
 #include "support/imagecompare.h"
 #include "support/modalanswerer.h"
 #include "support/programrun.h"
+#include "support/typing.h"
 #include "ui/mainwindow.h"
 
 #include <QFileInfo>
-#include <QInputMethodEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -50,19 +50,11 @@ int ExitCode(const ProgramRun &run) {
     return run.finished && !run.crashed ? run.exitCode : -1;
 }
 
-// One edit of the box: a key for ASCII, a committed input-method text otherwise.
+// The box's text typed over, a character at a time.
 void Type(EditboxEx *edit, const QString &text) {
     edit->setFocus();
     edit->selectAll();
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(edit, QString(c));
-            continue;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(QString(c));
-        QApplication::sendEvent(edit, &commit);
-    }
+    support::TypeText(edit, text);
 }
 
 QImage Decoded(const QString &path) {
@@ -533,8 +525,7 @@ void TestRender::exitCodes_data() {
         << "a.png";
     QTest::newRow("a control character in a path")
         << L{"--render", QStringLiteral("n%1ul.png").arg(QChar(1))} << 2
-        << "chanyingfang: --render: the file name holds a control character (U+0001)" + usage
-        << "";
+        << "chanyingfang: --render: the file name holds a control character (U+0001)" + usage << "";
     QTest::newRow("unknown option")
         << L{"--colour", "red"} << 2 << "chanyingfang: unknown option --colour" + usage << "";
     QTest::newRow("missing value")

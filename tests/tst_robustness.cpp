@@ -9,10 +9,12 @@
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/iconboxex.h"
+#include "pack/messageboxex.h"
 #include "pack/pictureex.h"
 #include "paint/scenepictures.h"
 #include "pictures/decode.h"
 #include "pictures/fit.h"
+#include "runtime/fileerrors.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
@@ -49,7 +51,7 @@ namespace {
 const QString SuccessText = QStringLiteral("已成功生成铲影坊！");
 
 QString FailureText(const QString &fileName, int error) {
-    return QStringLiteral("无法保存“%1”：%2").arg(fileName, qt_error_string(error));
+    return QStringLiteral("无法保存“%1”：%2").arg(fileName, FileErrorText(error));
 }
 
 QString CatalogueName(int i) {
@@ -149,10 +151,10 @@ ModalAnswerer::Step AnswerEveryWindow(const QString &path, QStringList *boxes) {
     const ModalAnswerer::Step yes = PressButton(QMessageBox::Yes);
     const ModalAnswerer::Step dismiss = Dismiss();
     return [=](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
+        auto *box = qobject_cast<MessageBoxEx *>(modal);
         if (qobject_cast<QFileDialog *>(modal)) {
             confirm(modal);
-        } else if (box && box->button(QMessageBox::Yes)) {
+        } else if (box && box->button(MessageBoxEx::Answer::Yes)) {
             yes(modal);
         } else {
             if (box)

@@ -1,3 +1,4 @@
+#include "runtime/fileerrors.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
@@ -256,7 +257,7 @@ void TestRuntime::writeFailingMidwayKeepsOldFile() {
     std::signal(SIGXFSZ, previous);
 
     QVERIFY(!written);
-    QCOMPARE(reason, qt_error_string(EFBIG)); // the system's reason, not a guess
+    QCOMPARE(reason, FileErrorText(EFBIG)); // the system's reason, not a guess
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);

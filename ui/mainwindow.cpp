@@ -27,10 +27,12 @@ void MainWindow::applyWindowSettings() {
     CentreOnScreen(*this);
 }
 
-// Keys that no control keeps arrive here. Esc closes the window as the skin's close button does;
-// Enter and F1 do nothing (no focus move, no help).
+// Keys that no control keeps arrive here. Esc, and Ctrl+Q as people expect it, close the window
+// as the skin's close button does; Enter and F1 do nothing (no focus move, no help).
 void MainWindow::keyPressEvent(QKeyEvent *event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) ||
+        (event->key() == Qt::Key_Q && modifiers == Qt::ControlModifier)) {
         event->accept();
         close();
         return;

@@ -20,12 +20,16 @@ QStringList skinPaths(const QString &stem, const QStringList &states) {
     return paths;
 }
 
-Skin mainButtonSkin() {
+} // namespace
+
+Skin MainButtonSkin() {
     return Skin(
         skinPaths(QStringLiteral("main_button"),
                   {QStringLiteral("normal"), QStringLiteral("hot"), QStringLiteral("pressed")}),
         QMargins(5, 5, 5, 5));
 }
+
+namespace {
 
 // Normal then active frame: a one-pixel border round a white field.
 Skin editFrameSkin() {
@@ -53,7 +57,7 @@ void applyCaptionLabel(LabelEx &label, const QColor &colour) {
 } // namespace
 
 MainWindowLooks::MainWindowLooks()
-    : buttonSkin(mainButtonSkin()), editSkin(editFrameSkin()), checkSkin(checkBoxSkin()) {}
+    : buttonSkin(MainButtonSkin()), editSkin(editFrameSkin()), checkSkin(checkBoxSkin()) {}
 
 void MainWindowLooks::operator()(ButtonEx &button) const {
     button.setSkin(buttonSkin);

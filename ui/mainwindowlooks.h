@@ -43,3 +43,7 @@ struct MainWindowLooks {
 };
 
 template <> struct LooksOf<MainWindow> { using type = MainWindowLooks; };
+
+// MainButtonSkin: the push buttons' state images, normal, hot, pressed; the program's message
+// boxes wear it too.
+Skin MainButtonSkin();

@@ -3,22 +3,29 @@
 # through the screen with xdotool only. Keeps its screenshots and names the failing step. It
 # never waits a fixed time: each step waits for what it looks for (a window, the keyboard focus,
 # pixels on the screen), for at most $patience seconds, so a loaded machine only makes it slower.
-# Usage: e2e.sh PROGRAM [SHOT_DIR]
+# Usage: e2e.sh PROGRAM [SHOT_DIR [DROP_TARGET]]; DROP_TARGET is tests/drop_target, a plain Qt
+# program that takes drops, without which the drag out of the window is not tried.
 set -uo pipefail
 
 program="$1"
 shots="${2:-$(mktemp -d)}"
+drop_target="${3:-}"
 mkdir -p "$shots"
 work="$(mktemp -d)"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/privatehome.sh"
 private_home "$work"
+# Where the program keeps the files that its drags name.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 step="start"
 xvfb_pid=""
 comp_pid=""
 app_pid=""
 xclip_pid=""
+target_pid=""
 
 cleanup() {
+  [ -n "$target_pid" ] && kill "$target_pid" 2>/dev/null
   [ -n "$xclip_pid" ] && kill "$xclip_pid" 2>/dev/null
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
   [ -n "$comp_pid" ] && kill "$comp_pid" 2>/dev/null
@@ -51,10 +58,11 @@ wait_window() { eventually visible "$1" >/dev/null && visible "$1"; } # its id
 wait_gone() { eventually gone "$1"; }
 focused() { [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = "$1" ]; }
 wait_focus() { eventually focused "$1"; } # keys typed now go to the window of that title
-close_box() { # close_box WHAT: Enter on the message box closes it; the main window has the keys
-  wait_focus "信息：" || fail "the $1 box has not the focus"
+close_box() { # close_box WHAT [TITLE]: Enter on the box closes it; the main window has the keys
+  local title="${2:-信息：}"
+  wait_focus "$title" || fail "the $1 box has not the focus"
   xdotool key Return
-  wait_gone "信息：" || fail "Enter did not close the $1 box"
+  wait_gone "$title" || fail "Enter did not close the $1 box"
   wait_focus "阿岚-铲影坊生成" || fail "the keyboard focus did not come back to the main window"
 }
 window_width() { xdotool getwindowgeometry --shell "$1" | sed -n 's/^WIDTH=//p'; }
@@ -195,6 +203,63 @@ kill "$xclip_pid" 2>/dev/null
 wait "$xclip_pid" 2>/dev/null
 xclip_pid=""
 
+# drag_from_canvas X Y [TARGET_LOG]: pressed on the canvas's top left part, moved to X, Y on the
+# screen and let go; with a drop target's log, only once the target has the drag over it.
+drag_from_canvas() {
+  window_origin "$main"
+  local x0=$((wx + 16 + 20)) y0=$((wy + 40 + 20)) i
+  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  for i in $(seq 1 10); do
+    xdotool mousemove --sync $((x0 + ($1 - x0) * i / 10)) $((y0 + ($2 - y0) * i / 10))
+  done
+  if [ -n "${3:-}" ]; then
+    eventually grep -qx over "$3" || fail "the drag never reached the drop target"
+    # One more step, answered by the target's acceptance, before the button is let go.
+    xdotool mousemove --sync $(($1 + 3)) $(($2 + 3))
+  fi
+  xdotool mouseup 1
+}
+
+if [ -n "$drop_target" ]; then
+  step="the avatar dragged from the canvas into another program"
+  mkdir -p "$work/dropped"
+  "$drop_target" "$work/dropped" >"$work/drop-target.log" 2>&1 &
+  target_pid=$!
+  wait_window "drop target" >/dev/null || fail "no drop target window"
+  window_origin "$main"
+  crop canvas-dragged $(canvas_at)
+  drag_from_canvas 120 120 "$work/drop-target.log"
+  target_gone() { ! kill -0 "$target_pid" 2>/dev/null; }
+  eventually target_gone || fail "the drop target got no drop"
+  target_pid=""
+  shot "05b-dragged-out"
+  grep -qx "image/png" "$work/dropped/formats.txt" ||
+    fail "no image/png in the drop: $(tr '\n' ' ' <"$work/dropped/formats.txt")"
+  format=$(identify -format '%m %w %h' "$work/dropped/image.png" 2>/dev/null)
+  [ "$format" = "PNG 260 260" ] || fail "the dropped image/png is '$format'"
+  at_most exact "$work/dropped/image.png" "$work/canvas-dragged.png" 0 ||
+    fail "$(exact "$work/dropped/image.png" "$work/canvas-dragged.png") pixels of the dropped picture differ from the canvas"
+  cmp -s "$work/dropped/file.png" "$work/dropped/image.png" ||
+    fail "the dropped file is not the dropped image/png"
+  dropped_file=$(head -n1 "$work/dropped/files.txt")
+  case "$dropped_file" in
+    "$TMPDIR"/chanyingfang-*/1/铲影坊.png) ;;
+    *) fail "the dropped URL names '$dropped_file'" ;;
+  esac
+  [ "$(stat -c %a "${dropped_file%/*/*}")" = 700 ] || fail "the drags' folder is open to others"
+  cmp -s "$dropped_file" "$work/dropped/image.png" || fail "the file is gone or changed after the drop"
+
+  step="the avatar dragged back onto its own window changes nothing"
+  window_origin "$main"
+  crop preview-before-own-drop $((wx + 284)) $((wy + 58)) 65 65
+  drag_from_canvas $((wx + 500)) $((wy + 110))
+  # A photo taken would show within the time the preview holds still.
+  eventually crop_then preview-after-own-drop $((wx + 284)) $((wy + 58)) 65 65 \
+    steady preview-after-own-drop $((wx + 284)) $((wy + 58)) 65 65 || fail "the preview never held still"
+  at_most exact "$work/preview-before-own-drop.png" "$work/preview-after-own-drop.png" 0 ||
+    fail "the dropped avatar became the photo"
+fi
+
 step="a right-click on the canvas opens its menu; Esc closes only the menu"
 window_origin "$main"
 menu_x=$((wx + 16 + 60)) menu_y=$((wy + 40 + 200))
@@ -226,12 +291,12 @@ step="a save into a folder that cannot take the file says so and writes nothing"
 : >"$work/blocker"
 listed=$(ls -A "$work")
 save_as "$work/blocker/name"
-box=$(wait_window "信息：") || fail "no box after the failed save"
+box=$(wait_window "错误：") || fail "no box titled 错误： after the failed save"
 shot "07-failed-save-box"
 # The success box says less than one that names the file and the reason.
 failure_w=$(window_width "$box")
 [ "$failure_w" -gt "$success_w" ] || fail "the box is $failure_w wide, as the success box is"
-close_box failure
+close_box failure "错误："
 [ "$(ls -A "$work")" = "$listed" ] || fail "the failed save left a file: $(ls -A "$work" | tr '\n' ' ')"
 [ -s "$work/blocker" ] && fail "the blocking file was written"
 
@@ -280,10 +345,13 @@ window_origin "$main"
 xdotool windowfocus --sync "$main"
 wait_focus "阿岚-铲影坊生成" || fail "the main window has not the focus"
 crop canvas-before-photo $(canvas_at)
-# From the width box, where the focus is: the height, slogan and count boxes, then the check box.
-xdotool key --delay 100 Tab Tab Tab Tab space
+# The right-click gave the canvas the focus: a click puts it back into the width box. From there
+# to its check box; then on by its reset button, the height, the slogan's check box and reset
+# button, and the slogan box to 换人.
+click_at $((wx + 417 + 28)) $((wy + 60 + 8))
+xdotool key --delay 100 Tab space
 crop cue-off $((wx + 619)) $((wy + 98)) 50 24
-xdotool key --delay 100 Tab Tab Tab Tab
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
 eventually crop_then cue-on $((wx + 619)) $((wy + 98)) 50 24 \
   more_than exact "$work/cue-off.png" "$work/cue-on.png" 20 ||
   fail "换人 shows no focus cue ($(exact "$work/cue-off.png" "$work/cue-on.png") pixels changed)"
@@ -303,7 +371,8 @@ eventually crop_then canvas-photo $(canvas_at) photo_shown ||
   fail "the new photo is not on the canvas ($(exact "$work/canvas-before-photo.png" "$work/canvas-photo.png") pixels)"
 
 step="arrows place the photo while the canvas has the focus"
-xdotool key Tab
+# From 换人: the count, 刷新挖掘机, the list, then the canvas.
+xdotool key --delay 100 Tab Tab Tab Tab
 ring_colour() { convert "$work/ring.png" -format '%[fx:int(255*b)] %[fx:int(255*r)]' info: 2>/dev/null; }
 ring_shown() { [ "$(ring_colour)" = "229 86" ]; }
 eventually crop_then ring $((wx + 15)) $((wy + 150)) 1 1 ring_shown ||
@@ -318,8 +387,8 @@ eventually crop_then canvas-moved $(canvas_at) \
 shot "13-photo-placed-by-arrows"
 
 step="Tab to 生成为Png格式图片, Space, a name, Enter saves it"
-# From the canvas: 刷新挖掘机, the list, 关于, 访问, Gif, then Png.
-xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
+# From the canvas: 关于, 访问, Gif, then Png.
+xdotool key --delay 100 Tab Tab Tab Tab
 shot "14-keyboard-focus-on-Png"
 xdotool key space
 wait_focus "另存为" || fail "Space on 生成为Png格式图片 opened no save dialog"
@@ -350,6 +419,8 @@ wait "$app_pid"
 code=$?
 app_pid=""
 [ "$code" = 0 ] || fail "exit code $code"
+leftover=$(find "$TMPDIR" -maxdepth 1 -name 'chanyingfang-*')
+[ -z "$leftover" ] || fail "the drags' files outlived the program: $leftover"
 
 step="a photo given on the command line shows in the preview and on the canvas"
 convert -size 120x90 xc:'#00c000' "$work/green.png" || fail "no photo to open"

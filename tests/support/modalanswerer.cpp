@@ -18,6 +18,8 @@ QString describe(QWidget *modal) {
         return QStringLiteral("dialog");
     if (auto *box = qobject_cast<QMessageBox *>(modal))
         return box->windowTitle() + u'|' + box->text();
+    if (const QVariant text = modal->property("text"); text.isValid())
+        return modal->windowTitle() + u'|' + text.toString();
     return QString::fromLatin1(modal->metaObject()->className());
 }
 
@@ -109,15 +111,27 @@ ModalAnswerer::Step Dismiss() {
 }
 
 ModalAnswerer::Step PressButton(QMessageBox::StandardButton which,
-                                std::function<void(QMessageBox *)> inspect) {
+                                std::function<void(QWidget *)> inspect) {
     return [which, inspect](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || !box->button(which))
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (!box->button(which))
+                return;
+            if (inspect)
+                inspect(box);
+            QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
+                                      Qt::QueuedConnection);
+            return;
+        }
+        const char *name = which == QMessageBox::Ok    ? "okButton"
+                           : which == QMessageBox::Yes ? "yesButton"
+                           : which == QMessageBox::No  ? "noButton"
+                                                       : "";
+        QWidget *button = modal->findChild<QWidget *>(QLatin1String(name));
+        if (!button)
             return;
         if (inspect)
-            inspect(box);
-        QMetaObject::invokeMethod(box->button(which), &QAbstractButton::click,
-                                  Qt::QueuedConnection);
+            inspect(modal);
+        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
     };
 }
 

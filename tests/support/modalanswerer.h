@@ -33,8 +33,8 @@ public:
     // The same step for every window; a window it leaves open counts as stuck after patienceMs.
     ModalAnswerer(Step everyWindow, int patienceMs, QObject *parent = nullptr);
 
-    // "dialog" for a file dialog, "caption|text" for a message box, else the window's class, in
-    // order of appearance.
+    // "dialog" for a file dialog, "caption|text" for a message box (Qt's, or one of the pack's,
+    // known by its text property), else the window's class, in order of appearance.
     const QStringList &seen() const { return shown; }
     // The full path each file dialog opened with, empty where it opened with no name.
     const QStringList &prefills() const { return prefilled; }
@@ -65,8 +65,10 @@ ModalAnswerer::Step ConfirmName(const QString &path, std::function<void()> onCon
 ModalAnswerer::Step AnswerFileDialog(std::function<void(QFileDialog *)> answer);
 // Any dialog or box: cancelled (a box by its escape button or its first one).
 ModalAnswerer::Step Dismiss();
-// A message box: inspected, then the button pressed.
+// A message box: inspected, then the button pressed. Qt's box by its standard button; the pack's
+// (which this library does not link) by the button named for the answer ("okButton",
+// "yesButton", "noButton") and its click slot.
 ModalAnswerer::Step PressButton(QMessageBox::StandardButton which,
-                                std::function<void(QMessageBox *)> inspect = {});
+                                std::function<void(QWidget *box)> inspect = {});
 
 } // namespace support
