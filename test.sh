@@ -9,6 +9,7 @@ test_tools=(
   dpkg-dev lintian appstream desktop-file-utils man-db
 )
 export CHANYINGFANG_EXTRA_PACKAGES="${CHANYINGFANG_EXTRA_PACKAGES:-} ${test_tools[*]}"
+unset CHANYINGFANG_BUILD_TARGETS # every target: the tests and benchmarks too
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
