@@ -4,13 +4,13 @@
 
 # A release's version appears in the changelog and the metainfo too: a bumped project version
 # without their new entries would ship a package that contradicts itself.
-file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog _cyf_changelog_top LIMIT_COUNT 1)
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog.in _cyf_changelog_top LIMIT_COUNT 1)
 file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/chanyingfang.metainfo.xml.in _cyf_releases
   REGEX "<release ")
 list(GET _cyf_releases 0 _cyf_newest_release)
 if(NOT _cyf_changelog_top MATCHES "^chanyingfang \\(${PROJECT_VERSION}\\) " OR
    NOT _cyf_newest_release MATCHES "version=\"${PROJECT_VERSION}\"")
-  message(FATAL_ERROR "packaging/changelog and packaging/chanyingfang.metainfo.xml.in must begin "
+  message(FATAL_ERROR "packaging/changelog.in and packaging/chanyingfang.metainfo.xml.in must begin "
     "with an entry for version ${PROJECT_VERSION}")
 endif()
 unset(_cyf_changelog_top)
@@ -22,7 +22,9 @@ set(CPACK_PACKAGE_NAME chanyingfang)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "${CHANYINGFANG_PACKAGE_MAINTAINER}")
+# The maintainer is settled when the package is made (cmake/CPackProject.cmake).
+set(CPACK_CYF_CONFIGURED_MAINTAINER "${CHANYINGFANG_PACKAGE_MAINTAINER}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProject.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "avatar maker: your photo in a cartoon excavator's cab")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 铲影坊 (Chanyingfang) composes a novelty avatar. Pick a cartoon excavator from
@@ -33,7 +35,9 @@ one at a time or many from a table, without a display.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CHANYINGFANG_MAKER_FORUM_PAGE}")
+if(CHANYINGFANG_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${CHANYINGFANG_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Loaded, not linked: the platform plugins open the window, the image format plugins read WebP
