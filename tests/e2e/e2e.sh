@@ -54,6 +54,12 @@ window_origin() { # sets wx wy for a window id
   eval "$(xdotool getwindowgeometry --shell "$1")"
   wx=$X; wy=$Y; ww=$WIDTH; wh=$HEIGHT
 }
+icon_sizes() { # icon_sizes ID: the sizes the window's _NET_WM_ICON holds, as "16x16 24x24 …"
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null |
+    sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n' |
+    awk '{ v[NR] = $1 } END { for (i = 1; i + 1 <= NR; i += 2 + v[i] * v[i + 1]) printf "%s%dx%d", (i > 1 ? " " : ""), v[i], v[i + 1] }'
+}
+icon_sizes_expected="16x16 24x24 32x32 48x48 64x64 128x128 256x256"
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 differing() { # differing A B: how many pixels of two pictures differ beyond a level or two
   compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1
@@ -67,7 +73,7 @@ save_as() { # save_as NAME: 按钮EX4 pressed and NAME typed into the save dialo
   xdotool key Return
 }
 
-for tool in Xvfb xcompmgr xdotool import compare convert identify xclip; do
+for tool in Xvfb xcompmgr xdotool import compare convert identify xclip xprop; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
 done
 
@@ -101,6 +107,10 @@ window_origin "$main"
 [ "$ww" = 702 ] && [ "$wh" = 347 ] || fail "size ${ww}x${wh}, expected 702x347"
 [ "$wx" = $(((screen_w - 702) / 2)) ] && [ "$wy" = $(((screen_h - 347) / 2)) ] ||
   fail "at $wx,$wy, expected $(((screen_w - 702) / 2)),$(((screen_h - 347) / 2))"
+
+step="the main window carries the program's icon at each size, for task switchers"
+sizes=$(icon_sizes "$main")
+[ "$sizes" = "$icon_sizes_expected" ] || fail "_NET_WM_ICON holds '$sizes'"
 
 step="width typed into 编辑框EX1 changes the photo"
 crop before $((wx + 16)) $((wy + 40)) 260 260
@@ -218,6 +228,8 @@ shot "08-about-window"
 window_origin "$about"
 [ "$wx" = $(((screen_w - 326) / 2)) ] && [ "$wy" = $(((screen_h - 302) / 2)) ] ||
   fail "about window at $wx,$wy, expected $(((screen_w - 326) / 2)),$(((screen_h - 302) / 2))"
+sizes=$(icon_sizes "$about")
+[ "$sizes" = "$icon_sizes_expected" ] || fail "the about window's _NET_WM_ICON holds '$sizes'"
 # Where it opens, over the main window, as the user sees it: the README's picture of it.
 margin=16
 crop about $((wx - margin)) $((wy - margin)) $((ww + 2 * margin)) $((wh + 2 * margin))
