@@ -2,10 +2,11 @@
 # Installs what is missing, builds, and runs every test; exits non-zero on any failure.
 set -euo pipefail
 # Beyond what building and running need: a real X server with a compositor, input and screenshots
-# for the end-to-end check, the clipboard tool, xprop (x11-utils) for window properties, and the
-# Debian tools that build and check the package, its metainfo, desktop entry and manual page.
+# for the end-to-end check, the clipboard tool, xprop (x11-utils) for window properties, a
+# Wayland compositor with Qt's Wayland platform for the run on Wayland, and the Debian tools that
+# build and check the package, its metainfo, desktop entry and manual page.
 test_tools=(
-  xvfb xauth xdotool xcompmgr imagemagick xclip x11-utils
+  xvfb xauth xdotool xcompmgr imagemagick xclip x11-utils weston qt6-wayland
   dpkg-dev lintian appstream desktop-file-utils man-db
 )
 export CHANYINGFANG_EXTRA_PACKAGES="${CHANYINGFANG_EXTRA_PACKAGES:-} ${test_tools[*]}"

@@ -44,10 +44,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # photos, libheif reads HEIC and AVIF photos (opened by the first one, from 1.15.1 on it has every
 # function the reader calls); the window's Chinese texts are laid out for Noto Sans CJK, and
 # nothing is readable without a CJK face. Qt's own Chinese texts (file dialogs) come with its
-# translations. Fcitx 5 reaches Qt 6 programs only through its Qt 6 frontend; IBus needs nothing.
+# translations, and its Wayland platform opens the windows on a Wayland desktop (without it they
+# open through XWayland where there is one). Fcitx 5 reaches Qt 6 programs only through its Qt 6
+# frontend; IBus needs nothing.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, qt6-image-formats-plugins, libheif1 (>= 1.15.1), fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-frontend-qt6")
 
 include(CPack)

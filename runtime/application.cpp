@@ -1,6 +1,7 @@
 #include "runtime/application.h"
 
 #include "runtime/fatal.h"
+#include "runtime/platformstart.h"
 
 #include <QApplication>
 
@@ -24,5 +25,6 @@ public:
 } // namespace
 
 std::unique_ptr<QApplication> MakeApplication(int &argc, char **argv) {
+    const PlatformStartGuard guard;
     return std::make_unique<Application>(argc, argv);
 }

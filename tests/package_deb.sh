@@ -38,6 +38,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libheif1 libc6 qt6-q
 done
 grep -q fcitx5-frontend-qt6 <<<"$(field Suggests) $(field Recommends)" ||
   fail "neither Suggests nor Recommends names fcitx5-frontend-qt6"
+grep -Eq "(^|, )qt6-wayland(,|$)" <<<"$(field Recommends)" ||
+  fail "Recommends lacks qt6-wayland: $(field Recommends)"
 dpkg-deb -I "$deb" >"$work/info"
 grep -q '^ Description: ' "$work/info" || fail "no description"
 [ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer '$(field Maintainer)'"
