@@ -19,6 +19,7 @@ namespace {
 constexpr int FadeInterval = 15; // milliseconds per fade tick
 constexpr int TitleBandHeight = 16;
 constexpr int IconSize = 16;
+constexpr int HalfOpaque = 128;
 
 Qt::Edges sizingEdges(SkinZone zone) {
     switch (zone) {
@@ -280,7 +281,11 @@ void WindowEx::updateMask() {
     top->render(&composed, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     renderingMask = false;
     const QRegion shape = SkinWindowRegion(top->size(), skinGeometry().cornerRadius);
-    const QRegion visible = VisiblePixelRegion(composed);
+    // Laid over white, a faint pixel (the outer part of a caption's halo, the soft edge of a
+    // letter) would show as near-white: a caption at rest would stand in a white box and text
+    // would get white fringes on a dark desktop. Only the pixels at least half opaque stay.
+    const int leastAlpha = blendOverWhite ? HalfOpaque : 1;
+    const QRegion visible = VisiblePixelRegion(composed, leastAlpha);
     const QRegion mask = visible.isEmpty() ? shape : visible.intersected(shape);
     if (top->mask() == mask)
         return;
@@ -441,7 +446,7 @@ QRegion SkinWindowRegion(QSize size, int cornerRadius) {
     return region;
 }
 
-QRegion VisiblePixelRegion(const QImage &image) {
+QRegion VisiblePixelRegion(const QImage &image, int leastAlpha) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QImage bits(argb.size(), QImage::Format_MonoLSB);
     bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
@@ -449,7 +454,7 @@ QRegion VisiblePixelRegion(const QImage &image) {
     for (int y = 0; y < argb.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(row[x]) > 0)
+            if (qAlpha(row[x]) >= leastAlpha)
                 bits.setPixel(x, y, 1);
         }
     }

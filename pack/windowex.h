@@ -84,7 +84,7 @@ private:
     bool maskPending = false;
     bool renderingMask = false;
     // A layered window on a desktop that does not composite: its pixels are blended over white
-    // before the system gets them, and only the fully transparent ones are cut by the mask.
+    // before the system gets them, and the mask cuts those less than half opaque.
     bool blendOverWhite = false;
 };
 
@@ -92,5 +92,6 @@ private:
 // pixels (radius 1 cuts the corner pixel itself).
 QRegion SkinWindowRegion(QSize size, int cornerRadius);
 
-// The pixels of a picture that are not fully transparent.
-QRegion VisiblePixelRegion(const QImage &image);
+// The pixels of a picture whose alpha is at least leastAlpha: by default those not fully
+// transparent.
+QRegion VisiblePixelRegion(const QImage &image, int leastAlpha = 1);

@@ -61,6 +61,15 @@ icon_sizes() { # icon_sizes ID: the sizes the window's _NET_WM_ICON holds, as "1
 }
 icon_sizes_expected="16x16 24x24 32x32 48x48 64x64 128x128 256x256"
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
+# sweep_to X Y FROM_X: the pointer comes along row Y from FROM_X to X, as a hand brings it. Without
+# a compositor a caption at rest is its letters alone: the button lights up, and takes the whole
+# of its rectangle, once the pointer has crossed one.
+sweep_to() {
+  local x
+  for ((x = $3; x < $1; x += 2)); do xdotool mousemove --sync "$x" "$2"; done
+  xdotool mousemove --sync "$1" "$2"
+  sleep 0.3
+}
 differing() { # differing A B: how many pixels of two pictures differ beyond a level or two
   compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
@@ -248,12 +257,13 @@ sleep 0.5
 window_origin "$about"
 # The pointer on 按钮EX7's arrows; its hot plate, white at 60 %, covers the whole button. Here
 # the X server shows the raw pixels: blended over white they are white, left translucent grey.
-xdotool mousemove --sync $((wx + 83 + 61)) $((wy + 196 + 9))
+sweep_to $((wx + 83 + 61)) $((wy + 196 + 9)) $((wx + 83))
 sleep 0.5
 shot "09-about-without-compositor"
 crop plate $((wx + 83 + 3)) $((wy + 196 + 3)) 1 1
 plate=$(convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null)
 [ "${plate:-0}" -ge 245 ] 2>/dev/null || fail "the plate's corner shows level $plate, not white"
+sweep_to $((wx + 269 + 16)) $((wy + 24 + 12)) $((wx + 269))
 click_at $((wx + 269 + 16)) $((wy + 24 + 12))
 wait_gone "阿岚" || fail "the about window stayed open"
 
