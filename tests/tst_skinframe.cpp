@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +209,8 @@ private slots:
     void aboutWindowAtRestWithoutCompositing_data();
     void aboutWindowAtRestWithoutCompositing();
     void windowRegionCorners();
+    void placementOnTheScreen_data();
+    void placementOnTheScreen();
 
 private:
     MainWindow *openMain();
@@ -373,11 +376,13 @@ void SkinFrameTest::mainFrameLines() {
     MainWindow *main = openMain();
     QVERIFY(main);
     // Read at device pixels, as handed to the window system: each line is one pixel of the
-    // window wide on every side, whatever the screen's scale.
+    // window wide, in whole device pixels, the same on every side whatever the screen's scale
+    // (two at 1.5), and the picture starts right inside the inner line.
     const qreal ratio = main->devicePixelRatio();
-    const int scale = qRound(ratio);
+    const int scale = FrameLinePixels(ratio);
+    QCOMPARE(scale, std::max(1, qRound(ratio)));
     const QImage drawn = rawPixels(main);
-    QCOMPARE(drawn.size(), main->size() * scale);
+    QCOMPARE(drawn.size(), main->size() * ratio);
     const QImage background =
         DecodePicture(ReadFileBytes(MainBackgroundPath), MainBackgroundPixels(ratio))
             .convertToFormat(QImage::Format_ARGB32);
@@ -389,7 +394,7 @@ void SkinFrameTest::mainFrameLines() {
     };
     const int w = drawn.width();
     const int h = drawn.height();
-    const QRect controlButtons(648 * scale, 0, 54 * scale, 22 * scale);
+    const QRect controlButtons(QPoint(qFloor(648 * ratio), 0), QSize(54, 22) * ratio);
     // Each side from the edge inwards: the white outer ring, the faint inner line over the
     // picture's edge, then the picture itself.
     int wrong = 0;
@@ -951,6 +956,64 @@ void SkinFrameTest::aboutWindowAtRestWithoutCompositing() {
     QVERIFY2(
         light * 4 < letters,
         qPrintable(QStringLiteral("%1 light pixels about %2 of letters").arg(light).arg(letters)));
+}
+
+void SkinFrameTest::placementOnTheScreen_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("main window") << false;
+    QTest::newRow("about window") << true;
+}
+
+// Centred on the screen as long as the window fits its available area; on a screen too small
+// (1024 x 600 at scale 2 or 1.5, tst_skinframe_small_screen*), the title strip and the control
+// buttons stay on it, where they can be pressed.
+void SkinFrameTest::placementOnTheScreen() {
+    QFETCH(bool, about);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    QWidget *window = nullptr;
+    QList<QRect> buttons; // in the window
+    int strip = 0;        // the title strip's bottom, from the window's top
+    if (about) {
+        OpenAboutWindow();
+        AboutWindow *shown = findAboutWindow();
+        QVERIFY(shown);
+        window = shown;
+        buttons << shown->closeButton->geometry();
+        strip = shown->skin->zoneLayout().titleStripBottom;
+    } else {
+        MainWindow *main = openMain();
+        QVERIFY(main);
+        window = main;
+        const QVector<QRect> controls = main->skin->controlButtons().rects();
+        buttons = QList<QRect>(controls.begin(), controls.end());
+        strip = main->skin->zoneLayout().titleStripBottom;
+    }
+    QVERIFY(!buttons.isEmpty());
+    const QRect placed = window->geometry();
+    const QSize size = placed.size();
+    if (size.width() <= available.width() && size.height() <= available.height()) {
+        QCOMPARE(placed.topLeft(), QPoint(area.x() + (area.width() - size.width()) / 2,
+                                          area.y() + (area.height() - size.height()) / 2));
+        QVERIFY(available.contains(placed));
+        return;
+    }
+    for (const QRect &button : buttons) {
+        const QRect onScreen = button.translated(placed.topLeft());
+        QVERIFY2(available.contains(onScreen),
+                 qPrintable(QStringLiteral("a control button at %1,%2 %3x%4 is not on %5x%6")
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
+    // The strip's whole height, and as much of its width as the screen has.
+    const QRect titleStrip(placed.topLeft(), QSize(size.width(), strip));
+    QVERIFY(titleStrip.top() >= available.top() && titleStrip.bottom() <= available.bottom());
+    QCOMPARE((titleStrip & available).width(), std::min(size.width(), available.width()));
 }
 
 void SkinFrameTest::windowRegionCorners() {

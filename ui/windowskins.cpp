@@ -34,8 +34,8 @@ WindowFrameSkin aboutFrameSkin() {
 } // namespace
 
 QSize MainBackgroundPixels(qreal ratio) {
-    // Stretched into the window less the one-pixel ring the frame lines leave.
-    return QSize(MainWindow::Width - 2, MainWindow::Height - 2) * ratio;
+    // Stretched into the window less the ring the outer frame line leaves.
+    return StretchedBackgroundPixels(QSize(MainWindow::Width, MainWindow::Height), ratio);
 }
 
 // Each unit's settings in the order the unit stores them, every one stated.
