@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts 铲影坊.
+# Installs what is missing, builds what running needs (not the tests and benchmarks, which
+# test.sh builds), and starts 铲影坊.
 set -euo pipefail
+export CHANYINGFANG_BUILD_TARGETS=program
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

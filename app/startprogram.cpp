@@ -4,19 +4,16 @@
 #include "app/openwith.h"
 #include "app/picturestore.h"
 #include "desktop/application.h"
-#include "pictures/decodeahead.h"
 #include "runtime/exitroutine.h"
-#include "runtime/files.h"
 #include "runtime/runtime.h"
+#include "ui/programicon.h"
 
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 
 int StartProgram(int &argc, char **argv, const QString &photo) {
     Runtime runtime(MakeApplication(argc, argv));
     // Decoded on the worker pool while the window is built.
-    PictureAhead appIcon(ReadFileBytes(QStringLiteral(":/pictures/app_icon.png")));
+    ProgramIconAhead appIcon;
     InitPictureStore();
     RegisterExitRoutine(ReleasePictureStore);
     // A window that cannot be made fails by allocation, which takes the fatal path. Null here
@@ -27,6 +24,6 @@ int StartProgram(int &argc, char **argv, const QString &photo) {
     if (!photo.isEmpty())
         OpenPhotoArgument(*window, photo);
     // Set once the window is up; it reaches every window.
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(appIcon.take())));
+    QGuiApplication::setWindowIcon(appIcon.take());
     return runtime.exec();
 }

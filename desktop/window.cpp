@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 constexpr char closingMark[] = "_chanyingfang_closing";
 
@@ -94,14 +96,30 @@ bool IsWindowClosing(const QWidget *window) {
     return window && window->property(closingMark).toBool();
 }
 
+namespace {
+// Where a window of the length starts along one axis of the available area (from start, room
+// long): where centring put it when it fits, moved in as far as needed to lie wholly inside;
+// else against the end the axis keeps.
+int placeAlong(int centred, int length, int start, int room, bool keepEnd) {
+    if (length <= room)
+        return std::clamp(centred, start, start + room - length);
+    return keepEnd ? start + room - length : start;
+}
+} // namespace
+
 void CentreOnScreen(QWidget &window) {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
+    const QRect available = screen->availableGeometry();
     const QSize size = window.size();
-    window.move(area.x() + (area.width() - size.width()) / 2,
-                area.y() + (area.height() - size.height()) / 2);
+    const int left = area.x() + (area.width() - size.width()) / 2;
+    const int top = area.y() + (area.height() - size.height()) / 2;
+    // A window wider than the available area keeps its right edge inside, where the skinned
+    // windows have their control buttons, and one taller keeps its top edge, their title strip.
+    window.move(placeAlong(left, size.width(), available.x(), available.width(), true),
+                placeAlong(top, size.height(), available.y(), available.height(), false));
 }
 
 ActivationReturn::ActivationReturn() : before(QApplication::activeWindow()) {}

@@ -23,7 +23,10 @@ void UnloadWindow(QWidget *window, bool immediate = false);
 // True between UnloadWindow and the destruction it asked for.
 bool IsWindowClosing(const QWidget *window);
 
-// Places the window in the middle of the primary screen, by integer division.
+// Places the window in the middle of the primary screen, by integer division, and within the
+// screen's available area (less panels and docks): moved in as far as needed where it fits. A
+// window too wide for it is put against its right edge, one too tall against its top, so that a
+// skinned window's title strip and control buttons stay on the screen.
 void CentreOnScreen(QWidget &window);
 
 // Held around a modal loop (a file dialog, a message box): when the loop ends, the window that

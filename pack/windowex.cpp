@@ -13,12 +13,14 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 constexpr int FadeInterval = 15; // milliseconds per fade tick
 constexpr int TitleBandHeight = 16;
 constexpr int IconSize = 16;
+constexpr int HalfOpaque = 128;
 
 Qt::Edges sizingEdges(SkinZone zone) {
     switch (zone) {
@@ -150,13 +152,14 @@ void WindowEx::paintEvent(QPaintEvent *) {
 
 QSize WindowEx::backgroundPixels(qreal ratio) const {
     return stored.BackgroundMode == BackgroundMode::Stretched
-               ? rect().adjusted(1, 1, -1, -1).size() * ratio
+               ? StretchedBackgroundPixels(size(), ratio)
                : QSize();
 }
 
 void WindowEx::fitBackground(qreal ratio) {
-    // Stretched: decoded straight at the inner rectangle's pixels (again from the bytes after a
-    // change of size or ratio), so no full-size picture is made and none is scaled in a paint.
+    // Stretched: decoded straight at the inner rectangle's device pixels (again from the bytes
+    // after a change of size or ratio), so no full-size picture is made and none is scaled in a
+    // paint.
     const QSize pixels = backgroundPixels(ratio); // invalid at natural size
     if (backgroundFitted && pixels == backgroundFit)
         return;
@@ -168,71 +171,80 @@ void WindowEx::fitBackground(qreal ratio) {
     PictureAhead ahead = std::exchange(backgroundAhead, {});
     background =
         aheadFit == pixels ? ahead.take() : DecodePicture(stored.BackgroundPicture, pixels);
-    if (pixels.isValid())
-        background.setDevicePixelRatio(ratio);
 }
 
 void WindowEx::rebuildSurface(qreal ratio) {
     fitBackground(ratio);
     surface = QPixmap(size() * ratio);
-    surface.setDevicePixelRatio(ratio);
     // Cleared to transparent white; a window that is not layered drops the alpha, so its
     // untouched pixels show white.
     surface.fill(stored.Layered ? QColor(255, 255, 255, 0) : QColor(Qt::white));
-    QPainter painter(&surface);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintSurface(painter);
-}
-
-void WindowEx::paintSurface(QPainter &painter) const {
-    const QRect window = rect();
-    if (stored.FrameStyle == FrameStyle::Picture) {
-        stored.FrameSkin.draw(painter, window);
-    } else {
-        if (!background.isNull()) {
-            const QRect inner = window.adjusted(1, 1, -1, -1);
-            if (stored.BackgroundMode == BackgroundMode::Stretched) {
-                // Already at the inner rectangle's size and the surface's ratio.
-                painter.drawImage(inner.topLeft(), background);
-            } else {
-                painter.save();
-                painter.setClipRect(inner);
-                painter.drawImage(inner.topLeft(), background);
-                painter.restore();
-            }
-        }
+    if (stored.FrameStyle != FrameStyle::Picture) {
+        // The background and the lines are laid in device pixels, each line a whole number of
+        // them: at a fractional scale, painted in the window's pixels, a line would come out one
+        // device pixel wide on one side and two on the other, with the picture between lines.
+        QPainter device(&surface);
+        device.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintBackground(device, ratio);
         if (stored.FrameStyle == FrameStyle::RoundedLines ||
             stored.FrameStyle == FrameStyle::SquareLines)
-            paintLines(painter);
+            paintLines(device, ratio);
     }
+    surface.setDevicePixelRatio(ratio);
+    QPainter painter(&surface);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stored.FrameStyle == FrameStyle::Picture)
+        stored.FrameSkin.draw(painter, rect());
     paintTitle(painter);
 }
 
-void WindowEx::paintLines(QPainter &painter) const {
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    const bool rounded = stored.FrameStyle == FrameStyle::RoundedLines;
-    painter.setRenderHint(QPainter::Antialiasing, rounded);
+void WindowEx::paintBackground(QPainter &device, qreal ratio) const {
+    if (background.isNull())
+        return;
+    const int line = FrameLinePixels(ratio);
+    const QRect inner = QRect(QPoint(0, 0), size() * ratio).adjusted(line, line, -line, -line);
+    if (stored.BackgroundMode == BackgroundMode::Stretched) {
+        // Already at the inner rectangle's device pixels.
+        device.drawImage(inner.topLeft(), background);
+        return;
+    }
+    // At its own size in the window's pixels, cut at the inner rectangle.
+    device.save();
+    device.setClipRect(inner);
+    device.translate(inner.topLeft());
+    device.scale(ratio, ratio);
+    device.drawImage(0, 0, background);
+    device.restore();
+}
+
+void WindowEx::paintLines(QPainter &device, qreal ratio) const {
     const QColor colours[] = {stored.OuterLineColour, stored.InnerLineColour};
-    const QRect lines[] = {outer, inner};
-    const qreal radii[] = {3, 2};
-    for (int i = 0; i < 2; ++i) {
-        if (rounded) {
-            painter.setPen(QPen(colours[i], 1));
-            painter.drawRoundedRect(QRectF(lines[i]).translated(0.5, 0.5), radii[i], radii[i]);
-        } else {
-            // A square line fills the ring of window pixels it covers: a stroked outline lands
-            // a device pixel off on a scaled screen, thin at top and left, inset at right and
-            // bottom.
+    device.save();
+    if (stored.FrameStyle == FrameStyle::RoundedLines) {
+        // Anti-aliased, so drawn in the window's pixels.
+        device.scale(ratio, ratio);
+        device.setRenderHint(QPainter::Antialiasing);
+        device.setBrush(Qt::NoBrush);
+        const QRect outer = rect().adjusted(0, 0, -1, -1);
+        const QRect lines[] = {outer, outer.adjusted(1, 1, -1, -1)};
+        const qreal radii[] = {3, 2};
+        for (int i = 0; i < 2; ++i) {
+            device.setPen(QPen(colours[i], 1));
+            device.drawRoundedRect(QRectF(lines[i]).translated(0.5, 0.5), radii[i], radii[i]);
+        }
+    } else {
+        // A square line fills a ring of whole device pixels, as wide on every side.
+        const int line = FrameLinePixels(ratio);
+        QRect edge(QPoint(0, 0), size() * ratio);
+        for (const QColor &colour : colours) {
             QPainterPath ring;
-            ring.addRect(QRectF(lines[i].adjusted(0, 0, 1, 1)));
-            ring.addRect(QRectF(lines[i].adjusted(1, 1, 0, 0)));
-            painter.fillPath(ring, colours[i]);
+            ring.addRect(QRectF(edge));
+            ring.addRect(QRectF(edge.adjusted(line, line, -line, -line)));
+            device.fillPath(ring, colour);
+            edge.adjust(line, line, -line, -line);
         }
     }
-    painter.restore();
+    device.restore();
 }
 
 void WindowEx::paintTitle(QPainter &painter) const {
@@ -280,7 +292,11 @@ void WindowEx::updateMask() {
     top->render(&composed, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
     renderingMask = false;
     const QRegion shape = SkinWindowRegion(top->size(), skinGeometry().cornerRadius);
-    const QRegion visible = VisiblePixelRegion(composed);
+    // Laid over white, a faint pixel (the outer part of a caption's halo, the soft edge of a
+    // letter) would show as near-white: a caption at rest would stand in a white box and text
+    // would get white fringes on a dark desktop. Only the pixels at least half opaque stay.
+    const int leastAlpha = blendOverWhite ? HalfOpaque : 1;
+    const QRegion visible = VisiblePixelRegion(composed, leastAlpha);
     const QRegion mask = visible.isEmpty() ? shape : visible.intersected(shape);
     if (top->mask() == mask)
         return;
@@ -427,6 +443,15 @@ void WindowEx::coverParent() {
         setGeometry(parentWidget()->rect());
 }
 
+int FrameLinePixels(qreal ratio) {
+    return std::max(1, qRound(ratio));
+}
+
+QSize StretchedBackgroundPixels(QSize window, qreal ratio) {
+    const int lines = 2 * FrameLinePixels(ratio);
+    return (window * ratio - QSize(lines, lines)).expandedTo(QSize(0, 0));
+}
+
 QRegion SkinWindowRegion(QSize size, int cornerRadius) {
     QRegion region(QRect(QPoint(0, 0), size));
     const int w = size.width();
@@ -441,7 +466,7 @@ QRegion SkinWindowRegion(QSize size, int cornerRadius) {
     return region;
 }
 
-QRegion VisiblePixelRegion(const QImage &image) {
+QRegion VisiblePixelRegion(const QImage &image, int leastAlpha) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QImage bits(argb.size(), QImage::Format_MonoLSB);
     bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
@@ -449,7 +474,7 @@ QRegion VisiblePixelRegion(const QImage &image) {
     for (int y = 0; y < argb.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(row[x]) > 0)
+            if (qAlpha(row[x]) >= leastAlpha)
                 bits.setPixel(x, y, 1);
         }
     }

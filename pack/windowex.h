@@ -59,8 +59,8 @@ private:
     QSize backgroundPixels(qreal ratio) const;
     void fitBackground(qreal ratio);
     void rebuildSurface(qreal ratio);
-    void paintSurface(QPainter &painter) const;
-    void paintLines(QPainter &painter) const;
+    void paintBackground(QPainter &device, qreal ratio) const;
+    void paintLines(QPainter &device, qreal ratio) const;
     void paintTitle(QPainter &painter) const;
     void scheduleMask();
     void updateMask();
@@ -84,13 +84,22 @@ private:
     bool maskPending = false;
     bool renderingMask = false;
     // A layered window on a desktop that does not composite: its pixels are blended over white
-    // before the system gets them, and only the fully transparent ones are cut by the mask.
+    // before the system gets them, and the mask cuts those less than half opaque.
     bool blendOverWhite = false;
 };
+
+// How wide a line of one window pixel is drawn at the screen's scale, in whole device pixels: as
+// wide on every side, and with no picture showing between two lines, at a fractional scale too.
+int FrameLinePixels(qreal ratio);
+
+// The device pixels a stretched background fills: the window's surface less the outer line on
+// every side.
+QSize StretchedBackgroundPixels(QSize window, qreal ratio);
 
 // The region of a skinned window: its rectangle with each corner cut by a step of cornerRadius
 // pixels (radius 1 cuts the corner pixel itself).
 QRegion SkinWindowRegion(QSize size, int cornerRadius);
 
-// The pixels of a picture that are not fully transparent.
-QRegion VisiblePixelRegion(const QImage &image);
+// The pixels of a picture whose alpha is at least leastAlpha: by default those not fully
+// transparent.
+QRegion VisiblePixelRegion(const QImage &image, int leastAlpha = 1);

@@ -3,7 +3,8 @@
 # checks. CHANYINGFANG_EXTRA_PACKAGES (a space-separated list) adds what a caller needs beyond
 # that, such as test.sh its test tools; CHANYINGFANG_BUILD_DIR and CHANYINGFANG_BUILD_TYPE let
 # other scripts, such as bench.sh, build elsewhere with other settings; CHANYINGFANG_WERROR=ON
-# makes every warning an error (scripts/configure.sh).
+# makes every warning an error (scripts/configure.sh). CHANYINGFANG_BUILD_TARGETS (space-separated)
+# builds only those targets, such as run.sh the program; unset, everything is built.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -60,4 +61,9 @@ if [ -f "$build_dir/build.ninja" ] && [ -n "${CHANYINGFANG_BUILD_TYPE:-}" ] &&
   cmake -S "$repo" -B "$build_dir" -DCMAKE_BUILD_TYPE="$build_type"
 fi
 cyf_configure "$repo" "$build_dir" -DCMAKE_BUILD_TYPE="$build_type"
-cmake --build "$build_dir" -- -j"$(nproc)"
+read -ra build_targets <<<"${CHANYINGFANG_BUILD_TARGETS:-}"
+if ((${#build_targets[@]})); then
+  cmake --build "$build_dir" --target "${build_targets[@]}" -- -j"$(nproc)"
+else
+  cmake --build "$build_dir" -- -j"$(nproc)"
+fi

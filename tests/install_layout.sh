@@ -19,6 +19,7 @@ for i in $(seq 12); do expect "lib/chanyingfang/images/挖掘机 ($i).jpg"; done
 expect "bin/chanyingfang"
 expect "share/applications/chanyingfang.desktop"
 expect "share/icons/hicolor/256x256/apps/chanyingfang.png"
+expect "share/doc/chanyingfang/README.md"
 [ -x "$prefix/bin/chanyingfang" ] || { echo "install: launcher not executable" >&2; exit 1; }
 grep -qx 'Exec=chanyingfang %f' "$prefix/share/applications/chanyingfang.desktop" ||
   { echo "install: desktop entry does not start chanyingfang" >&2; exit 1; }

@@ -16,7 +16,18 @@ export TMPDIR="$work/tmp"
 mkdir -p "$TMPDIR"
 fail() { echo "package: $*" >&2; exit 1; }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+# The program has no maintainer address of its own: without one named, no package is made, and
+# cpack says how to name one.
+if env -u DEBFULLNAME -u DEBEMAIL cpack -G DEB --config "$build/CPackConfig.cmake" \
+  -B "$work/unnamed" >"$work/unnamed.log" 2>&1; then
+  fail "a package was made without a maintainer"
+fi
+grep -q "set DEBFULLNAME and DEBEMAIL" "$work/unnamed.log" ||
+  fail "cpack did not say how to name a maintainer: $(cat "$work/unnamed.log")"
+# Whoever makes the package names themselves, as for Debian's own tools.
+maintainer="Lin Packager <lin@packagers.test>"
+DEBFULLNAME="Lin Packager" DEBEMAIL="lin@packagers.test" \
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb="$work/out/chanyingfang_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no $(basename "$deb") in: $(ls "$work/out")"
@@ -32,8 +43,14 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libgif7 libheif1 libc6 qt6-q
 done
 grep -q fcitx5-frontend-qt6 <<<"$(field Suggests) $(field Recommends)" ||
   fail "neither Suggests nor Recommends names fcitx5-frontend-qt6"
+grep -Eq "(^|, )qt6-wayland(,|$)" <<<"$(field Recommends)" ||
+  fail "Recommends lacks qt6-wayland: $(field Recommends)"
 dpkg-deb -I "$deb" >"$work/info"
 grep -q '^ Description: ' "$work/info" || fail "no description"
+[ "$(field Maintainer)" = "$maintainer" ] || fail "maintainer '$(field Maintainer)'"
+# No placeholder: a home page is named only when one is configured.
+grep -q '^ Homepage:' "$work/info" && fail "a home page that nobody configured: $(field Homepage)"
+grep -qi 'example\.' "$work/info" && fail "a placeholder address: $(grep -i 'example\.' "$work/info")"
 
 # What it holds: everything under /usr, owned by root, the program beside its catalogue.
 dpkg-deb -c "$deb" >"$work/contents"
@@ -52,6 +69,12 @@ holds "share/metainfo/io.github.chanyingfang.chanyingfang.metainfo.xml"
 holds "share/man/man1/chanyingfang.1.gz"
 holds "share/doc/chanyingfang/copyright"
 holds "share/doc/chanyingfang/changelog.gz"
+# The README, which the manual page names, and the file where the program keeps its settings.
+holds "share/doc/chanyingfang/README.md"
+zcat "$build/packaging/chanyingfang.1.gz" >"$work/manual"
+for named in /usr/share/doc/chanyingfang/README.md "~/.config/chanyingfang/chanyingfang.conf"; do
+  grep -Fqx ".I $named" "$work/manual" || fail "the manual page does not name $named"
+done
 
 # Errors and warnings fail; what lintian only informs of is printed.
 lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges' ||
@@ -60,6 +83,19 @@ lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privil
 # Unpacked where nothing was installed before, the launcher starts the program from there; it
 # logs how many catalogue pictures its store held when it ends.
 dpkg-deb -x "$deb" "$work/root"
+# The changelog's entries are signed by the same maintainer, and no file under share/ holds a
+# placeholder address.
+zcat "$work/root/usr/share/doc/chanyingfang/changelog.gz" | grep -q "^ -- $maintainer  " ||
+  fail "the changelog is not signed by $maintainer"
+placeholders="$(grep -rIli 'example\.com' "$work/root/usr/share" || true)"
+[ -z "$placeholders" ] || fail "placeholder addresses in: $placeholders"
+# The pictures the installed README shows are installed beside it.
+readme="$work/root/usr/share/doc/chanyingfang/README.md"
+pictures="$(grep -o '(docs/[^)]*\.png)' "$readme" | tr -d '()')"
+[ -n "$pictures" ] || fail "the README shows no pictures"
+for picture in $pictures; do
+  [ -f "$(dirname "$readme")/$picture" ] || fail "the README shows $picture, which is not installed"
+done
 log="$(QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='chanyingfang.lifecycle.info=true' \
   LD_PRELOAD="$probe" timeout 60 "$work/root/usr/bin/chanyingfang" 2>&1)" ||
   fail "the unpacked program ended with $?: $log"

@@ -1,7 +1,12 @@
 // The pictures the program ships: every resource and catalogue file decodes with the size,
 // format and transparency the windows are laid out for, and the places where the program
-// draws over a picture (the driver photo, the slogan, the about title) are left clear.
+// draws over a picture (the driver photo, the slogan, the about title) are left clear; the window
+// icon is the installed theme icon.
 
+#include "support/imagecompare.h"
+#include "ui/programicon.h"
+
+#include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
@@ -22,7 +27,6 @@ QList<Expected> resources() {
         {":/pictures/default_excavator.jpg", {480, 480}, "jpeg", false},
         {":/pictures/default_driver.jpg", {100, 100}, "jpeg", false},
         {":/pictures/about_logo.png", {200, 200}, "png", true},
-        {":/pictures/app_icon.png", {256, 256}, "png", true},
         {":/skins/main_background.jpg", {965, 857}, "jpeg", false},
     };
     const struct {
@@ -55,6 +59,12 @@ QList<Expected> resources() {
         const QString base = QStringLiteral(":/skins/") + QLatin1String(skin.name);
         list.append({base + ".png", skin.size, "png", true});
         list.append({base + "@2x.png", skin.size * 2, "png", true});
+    }
+    for (const int size : ProgramIconSizes()) {
+        list.append({QStringLiteral(":/icons/hicolor/%1x%1/apps/chanyingfang.png").arg(size),
+                     {size, size},
+                     "png",
+                     true});
     }
     for (int n = 1; n <= 12; ++n) {
         const QSize size = n == 8 ? QSize(640, 400) : n == 9 ? QSize(400, 640) : QSize(480, 480);
@@ -134,6 +144,25 @@ private slots:
             QCOMPARE(qAlpha(image.pixel(area.center())), 255);
     }
 
+    // Task switchers and title bars pick the size they draw from the window's icon: each is the
+    // picture of the theme icon drawn for that size, as the desktop entry's icon is.
+    void windowIconIsTheThemeIconAtEachSize() {
+        const QIcon icon = ProgramIconAhead().take();
+        QList<QSize> expected;
+        for (const int size : ProgramIconSizes())
+            expected << QSize(size, size);
+        QCOMPARE(icon.availableSizes(), expected);
+        QVERIFY(!expected.contains(QSize(512, 512)));
+        for (const QSize size : expected) {
+            const QString installed =
+                QStringLiteral(CYF_SOURCE_DIR "/assets/icons/hicolor/%1x%1/apps/chanyingfang.png")
+                    .arg(size.width());
+            // The same file decoded twice: nothing may differ.
+            VERIFY_IMAGES_MATCH(icon.pixmap(size).toImage(), load(installed),
+                                support::tolerance::Identical);
+        }
+    }
+
     void catalogueShowsTwelveDifferentPictures() {
         QSet<QByteArray> seen;
         for (int n = 1; n <= 12; ++n) {
@@ -194,5 +223,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAssets)
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -1,6 +1,7 @@
 #include "runtime/fileerrors.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
+#include "runtime/platformstart.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 
@@ -43,6 +44,8 @@ private slots:
     void pendingValue_data();
     void pendingValue();
     void pendingWorkNobodyTakesIsSkipped();
+    void noPlatformMessage_data();
+    void noPlatformMessage();
 
 private:
     QTemporaryDir dir;
@@ -378,6 +381,61 @@ void TestRuntime::pendingWorkNobodyTakesIsSkipped() {
     release.release();
     QVERIFY(pool.waitForDone(60000));
     QCOMPARE(runs.load(), 0);
+}
+
+void TestRuntime::noPlatformMessage_data() {
+    QTest::addColumn<QStringList>("environment"); // NAME=value; the other two are unset
+    QTest::addColumn<QStringList>("plugins");     // the files of the platform plugin folder
+    QTest::addColumn<QString>("message");
+    const QString tail = QStringLiteral("; --render and --batch need no display\n");
+    const QString noWayland =
+        QStringLiteral(": Qt's Wayland platform is not installed (package qt6-wayland)");
+    const QStringList installed{"libqxcb.so", "libqwayland-generic.so", "libqwayland-egl.so"};
+    const QStringList xOnly{"libqxcb.so", "libqoffscreen.so"};
+    QTest::newRow("Wayland without its platform")
+        << QStringList{"WAYLAND_DISPLAY=wayland-0"} << xOnly
+        << "chanyingfang: cannot open a window on WAYLAND_DISPLAY=wayland-0" + noWayland + tail;
+    QTest::newRow("Wayland with its platform, not reached")
+        << QStringList{"WAYLAND_DISPLAY=wayland-9"} << installed
+        << "chanyingfang: cannot open a window on WAYLAND_DISPLAY=wayland-9" + tail;
+    QTest::newRow("X and Wayland without its platform")
+        << QStringList{"DISPLAY=:3", "WAYLAND_DISPLAY=wayland-0"} << xOnly
+        << "chanyingfang: cannot open a window on DISPLAY=:3 WAYLAND_DISPLAY=wayland-0" +
+               noWayland + tail;
+    QTest::newRow("X not reached") << QStringList{"DISPLAY=:3"} << xOnly
+                                   << "chanyingfang: cannot open a window on DISPLAY=:3" + tail;
+    QTest::newRow("a platform that is not there")
+        << QStringList{"QT_QPA_PLATFORM=vnc"} << installed
+        << "chanyingfang: cannot open a window on QT_QPA_PLATFORM=vnc" + tail;
+    QTest::newRow("nothing named") << QStringList{} << QStringList{}
+                                   << "chanyingfang: cannot open a window on this system" + tail;
+}
+
+// What the program says in place of Qt's abort when no platform starts; the whole path, from a
+// process of its own, is tst_wayland's.
+void TestRuntime::noPlatformMessage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, plugins);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    for (const QString &plugin : plugins)
+        QVERIFY(WriteFileBytes(folder.filePath(plugin), "ELF"));
+    const char *names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    QList<QByteArray> before;
+    for (const char *name : names) {
+        before << qgetenv(name);
+        qunsetenv(name);
+    }
+    for (const QString &setting : environment)
+        qputenv(qPrintable(setting.section(u'=', 0, 0)), setting.section(u'=', 1).toUtf8());
+    const QString said = NoPlatformMessage(folder.path());
+    for (int i = 0; i < 3; ++i) {
+        if (before[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], before[i]);
+    }
+    QCOMPARE(said, message);
 }
 
 QTEST_GUILESS_MAIN(TestRuntime)

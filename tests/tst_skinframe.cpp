@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(SkinZone)
@@ -147,6 +149,26 @@ void pointerInto(QWidget *window, QPoint point) {
 QRegion cutFrom(const QWidget &window, const QRect &rect) {
     return QRegion(rect) - window.mask();
 }
+
+// The point of rect nearest its centre where the window has a pixel: where a pointer that
+// crosses the rect first comes into the window.
+QPoint keptNearCentre(const QWidget &window, const QRect &rect) {
+    const QRegion kept = window.mask().isEmpty() ? QRegion(rect) : window.mask() & rect;
+    QPoint nearest = rect.center();
+    int best = std::numeric_limits<int>::max();
+    for (const QRect &part : kept) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const int distance = (QPoint(x, y) - rect.center()).manhattanLength();
+                if (distance < best) {
+                    best = distance;
+                    nearest = QPoint(x, y);
+                }
+            }
+        }
+    }
+    return nearest;
+}
 } // namespace
 
 class SkinFrameTest : public QObject {
@@ -184,7 +206,11 @@ private slots:
     void platesCoverTheirButtons_data();
     void platesCoverTheirButtons();
     void aboutWindowWithoutCompositing();
+    void aboutWindowAtRestWithoutCompositing_data();
+    void aboutWindowAtRestWithoutCompositing();
     void windowRegionCorners();
+    void placementOnTheScreen_data();
+    void placementOnTheScreen();
 
 private:
     MainWindow *openMain();
@@ -349,11 +375,13 @@ void SkinFrameTest::mainFrameLines() {
     MainWindow *main = openMain();
     QVERIFY(main);
     // Read at device pixels, as handed to the window system: each line is one pixel of the
-    // window wide on every side, whatever the screen's scale.
+    // window wide, in whole device pixels, the same on every side whatever the screen's scale
+    // (two at 1.5), and the picture starts right inside the inner line.
     const qreal ratio = main->devicePixelRatio();
-    const int scale = qRound(ratio);
+    const int scale = FrameLinePixels(ratio);
+    QCOMPARE(scale, std::max(1, qRound(ratio)));
     const QImage drawn = rawPixels(main);
-    QCOMPARE(drawn.size(), main->size() * scale);
+    QCOMPARE(drawn.size(), main->size() * ratio);
     const QImage background =
         DecodePicture(ReadFileBytes(MainBackgroundPath), MainBackgroundPixels(ratio))
             .convertToFormat(QImage::Format_ARGB32);
@@ -364,7 +392,7 @@ void SkinFrameTest::mainFrameLines() {
     };
     const int w = drawn.width();
     const int h = drawn.height();
-    const QRect controlButtons(648 * scale, 0, 54 * scale, 22 * scale);
+    const QRect controlButtons(QPoint(qFloor(648 * ratio), 0), QSize(54, 22) * ratio);
     // Each side from the edge inwards: the white outer ring, the faint inner line over the
     // picture's edge, then the picture itself.
     int wrong = 0;
@@ -702,18 +730,28 @@ void SkinFrameTest::platesCoverTheirButtons() {
     QFETCH(bool, press);
     QFETCH(bool, composites);
     QFETCH(QColor, plate);
+    // The drawing at rest, translucent as a compositor gets it: where it is clear, the plate
+    // must show alone.
+    QImage rest;
+    {
+        SetDesktopCompositingOverride(true);
+        std::unique_ptr<AboutWindow> twin(showAboutWindow());
+        QVERIFY(twin);
+        QTRY_VERIFY(!twin->mask().isEmpty());
+        rest = surfaceOf(twin.get());
+    }
     SetDesktopCompositingOverride(composites);
     AboutWindow *about = showAboutWindow();
     QVERIFY(about);
     auto *control = about->findChild<ButtonEx *>(button);
     const QRect rect = control->geometry();
     QTRY_VERIFY(!about->mask().isEmpty());
-    const QImage rest = surfaceOf(about);
 
     // The pointer comes in over the caption, where the window has pixels at rest.
-    pointerInto(about, rect.center());
+    const QPoint entry = keptNearCentre(*about, rect);
+    pointerInto(about, entry);
     if (press)
-        QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, rect.center());
+        QTest::mousePress(about->windowHandle(), Qt::LeftButton, {}, entry);
     QCOMPARE(control->look(), press ? PointerState::Pressed : PointerState::Hot);
     // The window's shape and its surface follow the plate over the whole button.
     QTRY_VERIFY2(cutFrom(*about, rect).isEmpty(),
@@ -771,16 +809,29 @@ void SkinFrameTest::aboutWindowWithoutCompositing() {
         QVERIFY(about);
         QTRY_VERIFY(!about->mask().isEmpty());
         const QRect link = about->spaceButton->geometry();
-        pointerInto(about.get(), link.center());
+        pointerInto(about.get(), keptNearCentre(*about, link));
         QTRY_VERIFY(cutFrom(*about, link).isEmpty());
+        // The pixels the shape gained are handed over at the repaint that follows.
+        if (!composites) {
+            QTRY_VERIFY2(
+                ImageMismatch(
+                    rawPixels(about.get()).copy(link),
+                    surfaceOf(about.get()).copy(link).convertToFormat(QImage::Format_RGB32),
+                    tolerance::SameRendering)
+                    .isEmpty(),
+                "the plate is not handed to the system");
+        }
         surfaces[composites] = surfaceOf(about.get());
         handed[composites] = rawPixels(about.get());
         masks[composites] = about->mask();
     }
     const QImage &blended = surfaces[false];
     const QImage &translucent = surfaces[true];
-    // Only the fully transparent pixels are cut away, in both.
-    QCOMPARE(masks[false], masks[true]);
+    // With a compositor only the fully transparent pixels are cut away; without one, those less
+    // than half opaque too.
+    const QRegion shape = SkinWindowRegion(translucent.size(), 1);
+    QCOMPARE(masks[true], VisiblePixelRegion(translucent) & shape);
+    QCOMPARE(masks[false], VisiblePixelRegion(translucent, 128) & shape);
 
     // With a compositor the halos and the plate stay translucent; without one every pixel the
     // window keeps is opaque, the translucent drawing laid over white, and so are the pixels
@@ -788,7 +839,7 @@ void SkinFrameTest::aboutWindowWithoutCompositing() {
     int faint = 0;
     int wrong = 0;
     QString first;
-    for (const QRect &rect : masks[true]) {
+    for (const QRect &rect : masks[false]) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
                 const QRgb over = translucent.pixel(x, y);
@@ -816,6 +867,147 @@ void SkinFrameTest::aboutWindowWithoutCompositing() {
     // So the plate shows white and the caption of 关闭 stays black on a light halo.
     QVERIFY(ColourNear(blended.pixel(85, 198), qRgb(255, 255, 255), tolerance::SameRendering));
     QVERIFY(darkestGrey(blended, QRect(269, 24, 32, 24)) < 60);
+}
+
+void SkinFrameTest::aboutWindowAtRestWithoutCompositing_data() {
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"按钮EX3", "按钮EX7", "按钮EX2", "按钮EX1", "标签EX1"})
+        QTest::newRow(name) << QString::fromUtf8(name);
+}
+
+// At rest, on a dark desktop that does not composite, the about window shows its captions and
+// its text, not the faint parts of their halos and edges laid over white: no caption stands in a
+// white box, and no letter has a light fringe.
+void SkinFrameTest::aboutWindowAtRestWithoutCompositing() {
+    QFETCH(QString, control);
+    SetDesktopCompositingOverride(false);
+    std::unique_ptr<AboutWindow> about(showAboutWindow());
+    QVERIFY(about);
+    QTRY_VERIFY(!about->mask().isEmpty());
+    QWidget *unit = about->findChild<QWidget *>(control);
+    QVERIFY(unit);
+    const QRect rect = unit->geometry();
+    const QRegion shown = about->mask() & rect;
+    const QImage handed = rawPixels(about.get());
+    int inked = 0;
+    for (const QRect &part : shown) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x)
+                inked += qGray(handed.pixel(x, y)) < 60;
+        }
+    }
+    QVERIFY2(inked > 20, "the caption or the text is not there");
+
+    if (control == QStringLiteral("标签EX1")) {
+        // Its own part, outside the link buttons that lie on its last lines: black text with no
+        // white about it, where the desktop shows between the letters.
+        QRegion own(rect);
+        for (const ButtonEx *link :
+             {about->spaceButton, about->forumButton, about->microblogButton})
+            own -= link->geometry();
+        int light = 0;
+        for (const QRect &part : about->mask() & own) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x)
+                    light += qGray(handed.pixel(x, y)) >= 200;
+            }
+        }
+        QVERIFY2(light == 0,
+                 qPrintable(QStringLiteral("%1 light pixels about the text").arg(light)));
+        return;
+    }
+    // What the button adds to the window's shape where the window would show nothing without
+    // it: its caption's letters and the core of their halo at most a few pixels about them, not
+    // the halo's faint box laid over white.
+    unit->hide();
+    QTRY_VERIFY((about->mask() & rect) != shown);
+    const QRegion added = shown - about->mask();
+    const auto dark = [&](int x, int y) {
+        return rect.contains(x, y) && qGray(handed.pixel(x, y)) < 60;
+    };
+    constexpr int Reach = 3;
+    int light = 0;
+    int letters = 0;
+    QString far;
+    for (const QRect &part : added) {
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            for (int x = part.left(); x <= part.right(); ++x) {
+                light += qGray(handed.pixel(x, y)) >= 200;
+                letters += dark(x, y);
+                bool nearLetter = false;
+                for (int dy = -Reach; dy <= Reach && !nearLetter; ++dy) {
+                    for (int dx = -Reach; dx <= Reach && !nearLetter; ++dx)
+                        nearLetter = dark(x + dx, y + dy);
+                }
+                if (!nearLetter && far.isEmpty())
+                    far = QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        }
+    }
+    QVERIFY2(far.isEmpty(),
+             qPrintable(QStringLiteral("%1 is kept, away from the caption").arg(far)));
+    QVERIFY2(letters > 20, "the caption is not there");
+    QVERIFY2(
+        light * 4 < letters,
+        qPrintable(QStringLiteral("%1 light pixels about %2 of letters").arg(light).arg(letters)));
+}
+
+void SkinFrameTest::placementOnTheScreen_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("main window") << false;
+    QTest::newRow("about window") << true;
+}
+
+// Centred on the screen as long as the window fits its available area; on a screen too small
+// (1024 x 600 at scale 2 or 1.5, tst_skinframe_small_screen*), the title strip and the control
+// buttons stay on it, where they can be pressed.
+void SkinFrameTest::placementOnTheScreen() {
+    QFETCH(bool, about);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    QWidget *window = nullptr;
+    QList<QRect> buttons; // in the window
+    int strip = 0;        // the title strip's bottom, from the window's top
+    if (about) {
+        OpenAboutWindow();
+        AboutWindow *shown = findAboutWindow();
+        QVERIFY(shown);
+        window = shown;
+        buttons << shown->closeButton->geometry();
+        strip = shown->skin->zoneLayout().titleStripBottom;
+    } else {
+        MainWindow *main = openMain();
+        QVERIFY(main);
+        window = main;
+        const QVector<QRect> controls = main->skin->controlButtons().rects();
+        buttons = QList<QRect>(controls.begin(), controls.end());
+        strip = main->skin->zoneLayout().titleStripBottom;
+    }
+    QVERIFY(!buttons.isEmpty());
+    const QRect placed = window->geometry();
+    const QSize size = placed.size();
+    if (size.width() <= available.width() && size.height() <= available.height()) {
+        QCOMPARE(placed.topLeft(), QPoint(area.x() + (area.width() - size.width()) / 2,
+                                          area.y() + (area.height() - size.height()) / 2));
+        QVERIFY(available.contains(placed));
+        return;
+    }
+    for (const QRect &button : buttons) {
+        const QRect onScreen = button.translated(placed.topLeft());
+        QVERIFY2(available.contains(onScreen),
+                 qPrintable(QStringLiteral("a control button at %1,%2 %3x%4 is not on %5x%6")
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
+    // The strip's whole height, and as much of its width as the screen has.
+    const QRect titleStrip(placed.topLeft(), QSize(size.width(), strip));
+    QVERIFY(titleStrip.top() >= available.top() && titleStrip.bottom() <= available.bottom());
+    QCOMPARE((titleStrip & available).width(), std::min(size.width(), available.width()));
 }
 
 void SkinFrameTest::windowRegionCorners() {

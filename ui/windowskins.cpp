@@ -34,8 +34,8 @@ WindowFrameSkin aboutFrameSkin() {
 } // namespace
 
 QSize MainBackgroundPixels(qreal ratio) {
-    // Stretched into the window less the one-pixel ring the frame lines leave.
-    return MainBackgroundRect.size() * ratio;
+    // Stretched into the window less the ring the outer frame line leaves.
+    return StretchedBackgroundPixels(MainWindowSize, ratio);
 }
 
 // Each unit's settings in the order the unit stores them, every one stated.

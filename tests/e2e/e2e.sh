@@ -70,7 +70,21 @@ window_origin() { # sets wx wy for a window id
   eval "$(xdotool getwindowgeometry --shell "$1")"
   wx=$X; wy=$Y; ww=$WIDTH; wh=$HEIGHT
 }
+icon_sizes() { # icon_sizes ID: the sizes the window's _NET_WM_ICON holds, as "16x16 24x24 …"
+  xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null |
+    sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n' |
+    awk '{ v[NR] = $1 } END { for (i = 1; i + 1 <= NR; i += 2 + v[i] * v[i + 1]) printf "%s%dx%d", (i > 1 ? " " : ""), v[i], v[i + 1] }'
+}
+icon_sizes_expected="16x16 24x24 32x32 48x48 64x64 128x128 256x256"
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# sweep_to X Y FROM_X: the pointer comes along row Y from FROM_X to X, as a hand brings it. Without
+# a compositor a caption at rest is its letters alone: the button lights up, and takes the whole
+# of its rectangle, once the pointer has crossed one.
+sweep_to() {
+  local x
+  for ((x = $3; x < $1; x += 2)); do xdotool mousemove --sync "$x" "$2"; done
+  xdotool mousemove --sync "$1" "$2"
+}
 differing() { # differing A B: how many pixels of two pictures differ beyond a level or two
   compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
@@ -97,7 +111,7 @@ save_as() { # save_as NAME: 按钮EX4 pressed and NAME typed into the save dialo
   xdotool key Return
 }
 
-for tool in Xvfb xcompmgr xdotool import compare convert identify xclip; do
+for tool in Xvfb xcompmgr xdotool import compare convert identify xclip xprop; do
   command -v "$tool" >/dev/null || { echo "e2e: $tool is missing" >&2; exit 1; }
 done
 
@@ -127,6 +141,10 @@ window_origin "$main"
 [ "$ww" = 702 ] && [ "$wh" = 347 ] || fail "size ${ww}x${wh}, expected 702x347"
 [ "$wx" = $(((screen_w - 702) / 2)) ] && [ "$wy" = $(((screen_h - 347) / 2)) ] ||
   fail "at $wx,$wy, expected $(((screen_w - 702) / 2)),$(((screen_h - 347) / 2))"
+
+step="the main window carries the program's icon at each size, for task switchers"
+sizes=$(icon_sizes "$main")
+[ "$sizes" = "$icon_sizes_expected" ] || fail "_NET_WM_ICON holds '$sizes'"
 
 step="width typed into 编辑框EX1 changes the photo"
 click_at $((wx + 417 + 28)) $((wy + 60 + 8))
@@ -310,6 +328,8 @@ eventually crop_then logo $((wx + 118)) $((wy + 37)) 80 88 colours_over logo 100
 shot "08-about-window"
 [ "$wx" = $(((screen_w - 326) / 2)) ] && [ "$wy" = $(((screen_h - 302) / 2)) ] ||
   fail "about window at $wx,$wy, expected $(((screen_w - 326) / 2)),$(((screen_h - 302) / 2))"
+sizes=$(icon_sizes "$about")
+[ "$sizes" = "$icon_sizes_expected" ] || fail "the about window's _NET_WM_ICON holds '$sizes'"
 # Where it opens, over the main window, as the user sees it: the README's picture of it.
 margin=16
 crop about $((wx - margin)) $((wy - margin)) $((ww + 2 * margin)) $((wh + 2 * margin))
@@ -330,12 +350,13 @@ eventually crop_then logo $((wx + 118)) $((wy + 37)) 80 88 colours_over logo 100
 # The pointer on 按钮EX7's arrows; its hot plate, white at 60 %, covers the whole button. Here
 # the X server shows the raw pixels: blended over white they are white, left translucent grey.
 # The plate fades in: the corner ends white.
-xdotool mousemove --sync $((wx + 83 + 61)) $((wy + 196 + 9))
+sweep_to $((wx + 83 + 61)) $((wy + 196 + 9)) $((wx + 83))
 plate_level() { convert "$work/plate.png" -format '%[fx:int(255*min(r,min(g,b)))]' info: 2>/dev/null; }
 white_plate() { [ "$(plate_level)" -ge 245 ] 2>/dev/null; }
 eventually crop_then plate $((wx + 83 + 3)) $((wy + 196 + 3)) 1 1 white_plate ||
   fail "the plate's corner shows level $(plate_level), not white"
 shot "09-about-without-compositor"
+sweep_to $((wx + 269 + 16)) $((wy + 24 + 12)) $((wx + 269))
 click_at $((wx + 269 + 16)) $((wy + 24 + 12))
 wait_gone "阿岚" || fail "the about window stayed open"
 

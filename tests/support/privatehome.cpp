@@ -41,6 +41,10 @@ public:
             {"XDG_RUNTIME_DIR", "/runtime"},
         };
         for (const auto &[name, under] : places) {
+            // A session's runtime folder holds its display's and its bus's sockets: a test run on
+            // a Wayland compositor of its own must reach it.
+            if (std::strcmp(name, "XDG_RUNTIME_DIR") == 0 && std::getenv(name))
+                continue;
             const std::string path = pattern + under;
             std::filesystem::create_directories(path, error);
             if (error || ::setenv(name, path.c_str(), 1) != 0)
