@@ -1,5 +1,5 @@
 # The program's folders are layers, each a static library that links only the layers below it:
-#   runtime <- pictures <- pack <- ui <- compose <- app
+#   runtime <- pictures <- faces <- pack <- ui <- compose <- app
 # A layer's headers are included as "folder/name.h" through a directory of the build tree that
 # holds a link to that folder alone, and only a target that links the layer has that directory
 # on its include path. So a file sees its own layer and the layers below, and an include that

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file of a layer includes a file of a layer above it. The layers, lowest first:
-#   runtime <- pictures <- pack <- ui <- compose <- app
+#   runtime <- pictures <- faces <- pack <- ui <- compose <- app
 # tests/, bench/, fuzz/ and tools/ stand outside them, over every layer: no layer includes them.
 # An include is taken as written from the root ("ui/mainwindow.h"), or relative to the including
 # file where that names a file ("../ui/mainwindow.h"). The build refuses most upward includes by
@@ -8,7 +8,7 @@
 # Usage: check-layers.sh [SOURCE_ROOT]
 set -euo pipefail
 
-layers=(runtime pictures pack ui compose app)
+layers=(runtime pictures faces pack ui compose app)
 outside=(tests bench fuzz tools)
 root="$(cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 cd "$root"

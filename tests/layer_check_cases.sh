@@ -19,13 +19,17 @@ cases=(
   'app/a.cpp|#include "runtime/b.h"|fine'
   'pack/a.cpp|#include "pack/b.h"|fine'
   'tests/a.cpp|#include "app/b.h"|fine'
+  'pictures/a.cpp|#include "faces/b.h"|up'
+  'faces/a.cpp|#include "pack/b.h"|up'
+  'faces/a.cpp|#include "pictures/b.h"|fine'
+  'pack/a.cpp|#include "faces/b.h"|fine'
 )
 failed=0
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"
   tree="$scratch/tree"
   rm -rf "$tree"
-  for folder in runtime pictures pack ui compose app tests; do
+  for folder in runtime pictures faces pack ui compose app tests; do
     mkdir -p "$tree/$folder"
     touch "$tree/$folder/b.h"
   done

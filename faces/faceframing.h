@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// How a framed photo shows a face (a rectangle as FindFaces gives it, eyebrows to chin): the
+// face takes this share of the framing's height and its centre lies this far down from the
+// framing's top, centred across. Head and shoulders, as the default driver photo shows them:
+// there the head, hair to chin, takes 51% of the height (the face as the detector would see it
+// about 32%, judged by where its eyes and chin lie), and in a framing by these numbers 54%.
+inline constexpr double FaceShareOfFramingHeight = 0.38;
+inline constexpr double FaceCentreFromFramingTop = 0.47;
+
+// The rectangle of a picture of the given size (in its pixels) that shows the face framed so, in
+// a box of the given size: of the box's proportions (to the pixel), and never smaller than the
+// box itself where the picture allows, since framing closer would only enlarge the picture's
+// pixels. Moved, and where the picture is too small for it shrunk, until it lies inside the
+// picture: a face near an edge is then off centre, and a face that fills most of the picture
+// takes more than its share. A null rectangle when the face, picture or box is empty.
+QRect FaceFraming(QRect face, QSize picture, QSize box);
