@@ -26,14 +26,6 @@ namespace {
 constexpr double GoalRatio = 1.3;
 constexpr double GoalMs = 300;
 
-// The grey copy that FindFaces searches.
-QImage SearchCopy(const QImage &picture) {
-    const QSize searched =
-        picture.size().scaled(FaceSearchSide, FaceSearchSide, Qt::KeepAspectRatio);
-    return picture.scaled(searched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_Grayscale8);
-}
-
 // Everything on the processor this starts on: Qt's smooth scaling of a large picture would
 // otherwise spread over every core.
 bool PinToOneCore() {
@@ -49,7 +41,7 @@ bool MeasureFormat(const char *format, const QByteArray &file, int runs) {
         std::fprintf(stderr, "the %s did not decode\n", format);
         return false;
     }
-    const QImage copy = SearchCopy(picture);
+    const QImage copy = FaceSearchCopy(picture);
     int found = 0;
     const double alone = MedianMs(runs, [&] { found = int(FindFaces(copy).size()); });
     const double whole = MedianMs(runs, [&] { FindFaces(picture); });
@@ -78,7 +70,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "the face fixtures are missing\n");
         return 1;
     }
-    const QImage copy = SearchCopy(phone.picture);
+    const QImage copy = FaceSearchCopy(phone.picture);
     QElapsedTimer timer;
     timer.start();
     FindFaces(copy);

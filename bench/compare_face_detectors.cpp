@@ -1,11 +1,11 @@
 // The measurement behind the choice of face detector: dlib's frontal face detector (as FindFaces
 // runs it, and without its enlargement) against OpenCV's cascades of opencv-data, on real photos
-// that Debian packages ship, reduced as FindFaces reduces them (a grey copy, 640 pixels on its
-// longer side), one thread. Counts the faces found and missed against the faces marked in the
-// photos, and the false faces, over the photos with faces and over pictures without any; times
-// each detector on each reduced copy (median of the runs).
-// Usage: compare_face_detectors [runs] [picture without a face ...]
-// Photos read where their packages put them (each skipped when its package is missing):
+// that Debian packages ship, each on the copy that FindFaces searches (FaceSearchCopy: grey, 640
+// pixels on its longer side, 480 on its shorter side at least), one thread. Counts the faces found
+// and missed against the faces marked in the photos, and the false faces, over the photos with
+// faces and over pictures without any; times each detector on each reduced copy (median of the
+// runs). Usage: compare_face_detectors [runs] [picture without a face ...] Photos read where their
+// packages put them (each skipped when its package is missing):
 //   python3-skimage (astronaut, camera; no face: chelsea the cat, coffee, rocket,
 //   hubble_deep_field, motorcycle_left, retina, coins, page), python-matplotlib-data
 //   (grace_hopper), libdlib19.1's examples/faces (nine PASCAL VOC photos with their faces marked in
@@ -89,14 +89,14 @@ void AddIfPresent(std::vector<Sample> &samples, const QString &name, const QStri
 std::vector<Sample> PhotosWithFaces() {
     std::vector<Sample> samples;
     const QString skimage = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
-    // Marked by eye, in the detectors' way: eyebrows to chin, cheek to cheek.
+    // Marked as the detector frames faces: square, from a little above the brows to the chin.
     AddIfPresent(samples, QStringLiteral("astronaut"), skimage + QStringLiteral("astronaut.png"),
-                 {QRect(183, 88, 84, 86)});
+                 {QRect(176, 73, 98, 98)});
     AddIfPresent(samples, QStringLiteral("camera"), skimage + QStringLiteral("camera.png"),
                  {QRect(205, 125, 65, 65)});
     AddIfPresent(samples, QStringLiteral("grace_hopper"),
                  QStringLiteral("/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg"),
-                 {QRect(172, 175, 188, 156)});
+                 {QRect(170, 134, 192, 192)});
     const QString dlib = QStringLiteral("/usr/share/doc/libdlib19.1/examples/faces/");
     for (const char *xmlName : {"training.xml", "testing.xml"}) {
         const QString xml = QString::fromLatin1(xmlName);
@@ -158,13 +158,6 @@ std::vector<Sample> PhoneLikePictures() {
 
 using Detector = std::function<QList<QRect>(const QImage &grey)>;
 
-QImage ReducedGrey(const QImage &picture) {
-    const QSize searched =
-        picture.size().scaled(FaceSearchSide, FaceSearchSide, Qt::KeepAspectRatio);
-    return picture.scaled(searched, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_Grayscale8);
-}
-
 Detector Cascade(const QString &file, int neighbours) {
     auto cascade = std::make_shared<cv::CascadeClassifier>(file.toStdString());
     if (cascade->empty()) {
@@ -185,16 +178,25 @@ Detector Cascade(const QString &file, int neighbours) {
     };
 }
 
-QList<QRect> DlibUnenlarged(const QImage &grey) {
-    static const dlib::frontal_face_detector shared = dlib::get_frontal_face_detector();
-    dlib::frontal_face_detector detector = shared;
-    dlib::array2d<unsigned char> pixels(grey.height(), grey.width());
-    for (int y = 0; y < grey.height(); ++y)
-        std::copy_n(grey.constScanLine(y), grey.width(), &pixels[y][0]);
-    QList<QRect> faces;
-    for (const dlib::rectangle &f : detector(pixels))
-        faces.append(QRect(int(f.left()), int(f.top()), int(f.width()), int(f.height())));
-    return faces;
+// dlib's detector itself, enlarging the copy twice over or not, with its threshold raised by
+// `adjust`.
+Detector Dlib(bool enlarged, double adjust) {
+    return [enlarged, adjust](const QImage &grey) {
+        static const dlib::frontal_face_detector shared = dlib::get_frontal_face_detector();
+        dlib::frontal_face_detector detector = shared;
+        dlib::array2d<unsigned char> pixels(grey.height(), grey.width());
+        for (int y = 0; y < grey.height(); ++y)
+            std::copy_n(grey.constScanLine(y), grey.width(), &pixels[y][0]);
+        if (enlarged)
+            dlib::pyramid_up(pixels);
+        const double scale = enlarged ? 0.5 : 1;
+        QList<QRect> faces;
+        for (const dlib::rectangle &f : detector(pixels, adjust))
+            faces.append(
+                QRectF(f.left() * scale, f.top() * scale, f.width() * scale, f.height() * scale)
+                    .toRect());
+        return faces;
+    };
 }
 
 // A found face stands for a marked one when each holds the other's centre and their sizes are
@@ -246,7 +248,9 @@ int main(int argc, char **argv) {
     const std::vector<std::pair<std::string, Detector>> detectors = {
         {"dlib HOG, enlarged twice (FindFaces)",
          [](const QImage &grey) { return FindFaces(grey); }},
-        {"dlib HOG, not enlarged", DlibUnenlarged},
+        {"dlib HOG, enlarged, threshold +0.25", Dlib(true, 0.25)},
+        {"dlib HOG, enlarged, threshold +0.5", Dlib(true, 0.5)},
+        {"dlib HOG, not enlarged", Dlib(false, 0)},
         {"OpenCV Haar frontalface_default",
          Cascade(cascades + QStringLiteral("/haarcascades/haarcascade_frontalface_default.xml"),
                  3)},
@@ -275,7 +279,7 @@ int main(int argc, char **argv) {
         for (const auto &[name, detect] : detectors) {
             Tally tally;
             for (const Sample &sample : group.samples) {
-                const QImage grey = ReducedGrey(sample.picture);
+                const QImage grey = FaceSearchCopy(sample.picture);
                 const double scale = double(grey.width()) / sample.picture.width();
                 QList<QRect> found;
                 tally.ms.push_back(MedianMs(runs, [&] { found = detect(grey); }));

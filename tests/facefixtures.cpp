@@ -11,9 +11,9 @@ Portrait PortraitOf(Person person) {
     const QString dir = QStringLiteral(FACE_FIXTURE_DIR "/");
     switch (person) {
     case Person::Astronaut:
-        return {QImage(dir + QStringLiteral("astronaut.jpg")), QRect(137, 66, 63, 64)};
+        return {QImage(dir + QStringLiteral("astronaut.jpg")), QRect(132, 55, 73, 73)};
     case Person::GraceHopper:
-        return {QImage(dir + QStringLiteral("grace_hopper.jpg")), QRect(129, 131, 141, 117)};
+        return {QImage(dir + QStringLiteral("grace_hopper.jpg")), QRect(128, 100, 144, 144)};
     }
     return {};
 }

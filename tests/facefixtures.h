@@ -16,8 +16,9 @@ enum class Person { Astronaut, GraceHopper };
 
 struct Portrait {
     QImage image;
-    // Where the face lies, as the detector frames faces (eyebrows to chin, cheek to cheek),
-    // judged by eye: the reference for "found at the right place".
+    // Where the face lies, as the detector frames faces: square, from two fifths of the distance
+    // from the eyes to the chin above the eyes down to the chin (as the faces marked in dlib's
+    // own examples lie), placed by eye. The reference for "found at the right place".
     QRect face;
 };
 
