@@ -3,16 +3,18 @@
 # layers it is built on (below) and whatever those use in turn, nothing else:
 #   runtime                      the ground: texts, files, the pool, the fatal path (no widgets)
 #   pictures  <- runtime         decoding and encoding picture files
+#   faces     <- pictures        finding faces in pictures and framing them
 #   paint     <- pictures        the avatar as a scene and its one painting, caption text, fonts
 #   document  <- paint           the avatar being made and its undo history
-#   render    <- paint           avatars without a window: requests, scenes, files
-#   desktop   <- runtime         the application object with widgets, windows, the message box
+#   render    <- paint faces     avatars without a window: requests, scenes, files
+#   desktop   <- runtime         the application object with widgets, windows, the fatal box
 #   pack      <- paint desktop   our skinned controls
 #   ui        <- pack document   the two windows' descriptions
-#   compose   <- ui              the canvas handlers: views of the document, drags, export
+#   compose   <- ui faces        the canvas handlers: views of the document, drags, export
 #   app       <- compose render  the start, the catalogue, the wiring, the command line
-# So nothing widget-free (runtime, pictures, paint, document, render) includes desktop, pack or
-# ui. tests/, bench/, fuzz/ and tools/ stand outside, over every layer: no layer includes them.
+# So nothing widget-free (runtime, pictures, faces, paint, document, render) includes desktop,
+# pack or ui. tests/, bench/, fuzz/ and tools/ stand outside, over every layer: no layer includes
+# them.
 # An include is taken as written from the root ("ui/mainwindow.h"), or relative to the including
 # file where that names a file ("../ui/mainwindow.h"). The build refuses most such includes by
 # itself; this also catches those in headers that no file of their own layer compiles.
@@ -22,13 +24,14 @@ set -euo pipefail
 declare -A builtOn=(
   [runtime]=""
   [pictures]="runtime"
+  [faces]="pictures"
   [paint]="pictures"
   [document]="paint"
-  [render]="paint"
+  [render]="paint faces"
   [desktop]="runtime"
   [pack]="paint desktop"
   [ui]="pack document"
-  [compose]="ui"
+  [compose]="ui faces"
   [app]="compose render"
 )
 outside=(tests bench fuzz tools)

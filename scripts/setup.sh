@@ -18,6 +18,8 @@ packages=(
   # HEIC/HEIF and AVIF: Debian 12's libheif1 has its codecs linked in (libde265 for HEVC, dav1d
   # and aom for AV1, x265 and aom for the tests' encoding), so no plugin package is needed.
   libheif-dev
+  # Finding faces: dlib's frontal face detector, compiled in from its headers and static library.
+  libdlib-dev
   fonts-noto-cjk qt6-translations-l10n
   zlib1g-dev # the bad-picture fixtures of the tests and fuzz seeds sum PNG chunks with it
 )

@@ -28,6 +28,8 @@ QByteArray Heif(const QImage &source, HeifCodec codec, int orientation) {
     const std::unique_ptr<heif_encoder, void (*)(heif_encoder *)> encoder(raw,
                                                                           heif_encoder_release);
     heif_encoder_set_lossy_quality(encoder.get(), 90);
+    if (codec == HeifCodec::Hevc)
+        heif_encoder_set_parameter_string(encoder.get(), "preset", "ultrafast");
     heif_image *image = nullptr;
     if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB,
                           heif_chroma_interleaved_RGB, &image)

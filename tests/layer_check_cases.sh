@@ -31,13 +31,19 @@ cases=(
   'compose/a.cpp|#include "document/b.h"|fine'
   'pack/a.cpp|#include "desktop/b.h"|fine'
   'compose/a.cpp|#include "render/b.h"|up'
+  'pictures/a.cpp|#include "faces/b.h"|up'
+  'faces/a.cpp|#include "pack/b.h"|up'
+  'faces/a.cpp|#include "paint/b.h"|up'
+  'faces/a.cpp|#include "pictures/b.h"|fine'
+  'render/a.cpp|#include "faces/b.h"|fine'
+  'compose/a.cpp|#include "faces/b.h"|fine'
 )
 failed=0
 for row in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$row"
   tree="$scratch/tree"
   rm -rf "$tree"
-  for folder in runtime pictures paint document render desktop pack ui compose app tests; do
+  for folder in runtime pictures faces paint document render desktop pack ui compose app tests; do
     mkdir -p "$tree/$folder"
     touch "$tree/$folder/b.h"
   done
