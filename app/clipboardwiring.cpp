@@ -5,6 +5,8 @@
 #include "compose/clipboard.h"
 #include "compose/export.h"
 #include "compose/photodrops.h"
+#include "compose/photoface.h"
+#include "compose/photoframing.h"
 #include "pack/buttonex.h"
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
@@ -40,19 +42,36 @@ private:
     MainWindow &window;
 };
 
-QAction *windowAction(MainWindow &window, const QString &text, QKeySequence::StandardKey keys) {
+QAction *windowAction(MainWindow &window, const QString &text, const QKeySequence &keys) {
     auto *action = new QAction(text, &window);
-    action->setShortcuts(keys);
+    action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     window.addAction(action);
     return action;
 }
 
+QAction *windowAction(MainWindow &window, const QString &text, QKeySequence::StandardKey keys) {
+    QAction *action = windowAction(window, text, QKeySequence());
+    action->setShortcuts(keys);
+    return action;
+}
+
+// The menu's entries that stay with the window: their keys work without the menu.
+struct CanvasActions {
+    QAction *copy, *paste, *frameFace, *wholePhoto, *framedByFace;
+};
+
 // Made for each right-click and gone once closed: no hidden window stays behind.
-void showCanvasMenu(MainWindow &window, QAction *copy, QAction *paste, QPoint at) {
+void showCanvasMenu(MainWindow &window, const CanvasActions &actions, QPoint at) {
     QMenu *menu = MakePopupMenu(&window);
-    menu->addAction(copy);
-    menu->addAction(paste);
+    menu->addAction(actions.copy);
+    menu->addAction(actions.paste);
+    menu->addSeparator();
+    menu->addAction(actions.frameFace);
+    menu->addAction(actions.wholePhoto);
+    actions.framedByFace->setChecked(NewPhotosFramedByFace());
+    menu->addAction(actions.framedByFace);
     menu->addSeparator();
     MainWindow *w = &window;
     for (const ExportButton &kind : ExportButtons) {
@@ -73,6 +92,16 @@ void WireClipboardAndDrops(MainWindow &window) {
     QObject::connect(copy, &QAction::triggered, w, [w] { CopyAvatar(*w); });
     QAction *paste = windowAction(window, QStringLiteral("粘贴驾驶员照片"), QKeySequence::Paste);
     QObject::connect(paste, &QAction::triggered, w, [w] { PasteDriverPhoto(*w); });
+    QAction *frameFace = windowAction(window, QStringLiteral("框住脸部"), Qt::CTRL | Qt::Key_F);
+    QObject::connect(frameFace, &QAction::triggered, w, [w] { FrameTheFace(*w); });
+    QAction *wholePhoto =
+        windowAction(window, QStringLiteral("显示整张照片"), Qt::CTRL | Qt::Key_0);
+    QObject::connect(wholePhoto, &QAction::triggered, w, [w] { ShowWholePhoto(*w); });
+    auto *framedByFace = new QAction(QStringLiteral("新照片按脸部取景"), &window);
+    framedByFace->setCheckable(true);
+    QObject::connect(framedByFace, &QAction::toggled, w,
+                     [](bool on) { SetNewPhotosFramedByFace(on); });
+    const CanvasActions actions{copy, paste, frameFace, wholePhoto, framedByFace};
 
     auto *keys = new EditboxKeys(window);
     for (EditboxEx *edit : window.findChildren<EditboxEx *>())
@@ -84,8 +113,8 @@ void WireClipboardAndDrops(MainWindow &window) {
           static_cast<QWidget *>(window.sloganLabel)}) {
         layer->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(layer, &QWidget::customContextMenuRequested, w,
-                         [w, copy, paste, layer](QPoint at) {
-                             showCanvasMenu(*w, copy, paste, layer->mapToGlobal(at));
+                         [w, actions, layer](QPoint at) {
+                             showCanvasMenu(*w, actions, layer->mapToGlobal(at));
                          });
     }
 

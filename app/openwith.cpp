@@ -1,5 +1,6 @@
 #include "app/openwith.h"
 
+#include "compose/photoface.h"
 #include "pictures/decode.h"
 #include "runtime/fileproblem.h"
 #include "runtime/files.h"
@@ -35,6 +36,8 @@ void OpenPhotoArgument(MainWindow &window, const QString &path) {
             return refuse(path, DescribePictureProblem(why));
         }
         // The photo the window opens with is where its history starts, not a step to undo.
+        if (NewPhotosFramedByFace())
+            return ShowFramedByFace(*owner, photo, AsStep::No);
         owner->document.change({.photo = photo});
     });
 }

@@ -1,7 +1,7 @@
 # The program's folders are layers, each a static library that links only the layers it is built
-# on (scripts/check-layers.sh lists them): runtime <- pictures <- {faces, paint}; paint <-
-# {document, render}; faces <- render; runtime <- desktop; paint, desktop <- pack; pack, document
-# <- ui; ui, faces <- compose; compose, render <- app.
+# on (scripts/check-layers.sh lists them): runtime <- pictures <- {faces, paint}; paint, faces <-
+# {document, render}; runtime <- desktop; paint, desktop <- pack; pack, document <- ui <-
+# compose; compose, render <- app.
 # A layer's headers are included as "folder/name.h" through a directory of the build tree that
 # holds a link to that folder alone, and only a target that links the layer has that directory
 # on its include path. So a file sees its own layer and the layers below, and an include that

@@ -2,6 +2,7 @@
 
 #include "compose/dialogfolders.h"
 #include "compose/dragfollower.h"
+#include "compose/photoface.h"
 #include "pack/choiceboxex.h"
 #include "pack/commondlg.h"
 #include "pack/editboxex.h"
@@ -50,6 +51,8 @@ void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes,
                               [owner, shown = std::move(shown)](const ScalablePicture &photo) {
                                   if (!owner)
                                       return;
+                                  if (!photo.isNull() && NewPhotosFramedByFace())
+                                      return ShowFramedByFace(*owner, photo, AsStep::Yes, shown);
                                   owner->document.edit({.photo = photo});
                                   if (shown)
                                       shown(photo);

@@ -1,5 +1,6 @@
 #include "document/avatardocument.h"
 
+#include "faces/faceinphoto.h"
 #include "paint/framing.h"
 #include "paint/paintavatar.h"
 #include "paint/scenepictures.h"
@@ -21,7 +22,9 @@ int side(const QString &typed) {
 } // namespace
 
 AvatarDocument::AvatarDocument(QObject *parent)
-    : QObject(parent), decodes(std::make_shared<PictureLevels>()), decodePhoto(DecodePhoto),
+    : QObject(parent), decodes(std::make_shared<PictureLevels>()),
+      decodePhoto(
+          [levels = decodes](const QByteArray &bytes) { return DecodePhoto(bytes, levels.get()); }),
       paintAvatar(PaintedAvatar) {
     current = DefaultScene({}, {}, {});
     sizeTexts = {ToText(DriverPhotoRect.width()), ToText(DriverPhotoRect.height())};
@@ -148,19 +151,53 @@ void AvatarDocument::setPhotoDecoder(std::function<ScalablePicture(const QByteAr
     decodePhoto = std::move(decoder);
 }
 
+void AvatarDocument::beginWork() {
+    if (loading + faceSearches == 0)
+        busy = std::make_unique<BusyCursor>();
+}
+
+void AvatarDocument::endWork() {
+    if (loading + faceSearches == 0)
+        busy.reset();
+}
+
 void AvatarDocument::loadPhoto(const QByteArray &bytes,
                                std::function<void(const ScalablePicture &)> arrived) {
     const int request = ++photoRequest;
-    if (loading++ == 0)
-        busy = std::make_unique<BusyCursor>();
+    beginWork();
+    ++loading;
     DeliverFromPool<ScalablePicture>(
         this, [decode = decodePhoto, bytes] { return decode(bytes); },
         [this, request, arrived = std::move(arrived)](ScalablePicture picture) {
-            if (--loading == 0)
-                busy.reset();
+            --loading;
+            endWork();
             // A photo asked for later has the last word, whichever decode ends first.
             if (request == photoRequest)
                 arrived(picture);
+        });
+}
+
+void AvatarDocument::findPhotoFace(std::function<void(const QRect &)> found) {
+    const ScalablePicture photo = current.photo.picture;
+    findPhotoFace(photo, [this, photo, found = std::move(found)](const QRect &face) {
+        // None once the photo has changed: the face was found in another.
+        if (current.photo.picture.isSameAs(photo))
+            found(face);
+    });
+}
+
+void AvatarDocument::findPhotoFace(const ScalablePicture &photo,
+                                   std::function<void(const QRect &)> found) {
+    const int request = ++faceRequest;
+    beginWork();
+    ++faceSearches;
+    DeliverFromPool<QRect>(
+        this, [photo, levels = decodes] { return FaceInPhoto(photo, levels.get()); },
+        [this, request, photo, found = std::move(found)](QRect face) {
+            --faceSearches;
+            endWork();
+            if (request == faceRequest)
+                found(face);
         });
 }
 

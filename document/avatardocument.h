@@ -16,6 +16,7 @@
 
 class PictureLevels;
 class BusyCursor;
+class QRect;
 
 // The avatar being made: one scene, the photo's size as typed, and the undo history of the
 // canvas, whose steps act on the scene alone. The main window's controls are its views: they
@@ -75,6 +76,13 @@ public:
     // How photo files are decoded: DecodePhoto, unless a test stands in.
     void setPhotoDecoder(std::function<ScalablePicture(const QByteArray &)> decoder);
 
+    // The face in a photo (by default the scene's), searched on the worker pool under the busy
+    // cursor; found is called on the GUI thread with the face in the photo's pixels (null for
+    // none). Of searches asked for one after another only the latest is answered.
+    void findPhotoFace(std::function<void(const QRect &face)> found);
+    void findPhotoFace(const ScalablePicture &photo, std::function<void(const QRect &face)> found);
+    bool isFindingFace() const { return faceSearches > 0; }
+
     // The avatar at one pixel per canvas pixel, as the file and the clipboard get it; null when
     // it cannot be painted (no memory for it).
     QImage paintedAvatar() const;
@@ -93,8 +101,13 @@ private:
     std::shared_ptr<PictureLevels> decodes;
     std::function<ScalablePicture(const QByteArray &)> decodePhoto;
     AvatarPainter paintAvatar;
+    void beginWork();
+    void endWork();
+
     int photoRequest = 0; // the number of the latest photo asked for
     int loading = 0;
+    int faceRequest = 0; // the number of the latest face search asked for
+    int faceSearches = 0;
     std::unique_ptr<BusyCursor> busy;
     CanvasHistory steps; // last: its steps act on the members above
 };

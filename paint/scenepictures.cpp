@@ -2,13 +2,19 @@
 
 #include "pictures/decode.h"
 #include "pictures/fit.h"
+#include "pictures/picturelevels.h"
 #include "pictures/reduceddecode.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 
-ScalablePicture DecodePhoto(const QByteArray &bytes) {
-    return ScalablePicture::decodeFor(bytes, DriverPhotoFirstSize);
+ScalablePicture DecodePhoto(const QByteArray &bytes, PictureLevels *levels) {
+    QImage whole;
+    const ScalablePicture photo =
+        ScalablePicture::decodeFor(bytes, DriverPhotoFirstSize, levels ? &whole : nullptr);
+    if (levels && !whole.isNull())
+        levels->keep(photo.withDecode(whole));
+    return photo;
 }
 
 ScalablePicture DecodeExcavator(const QByteArray &bytes) {

@@ -6,12 +6,17 @@
 #include <QByteArray>
 #include <QImage>
 
+class PictureLevels;
+
 // How the pictures of a scene come from their files, the same for the window and the renderer,
 // whatever brought the file (换人, open with, paste, drop, a line of a batch): the photo decoded
 // for its box's stored size and the preview's, the excavator for the canvas. Decodes for other
 // sizes come later, as the scene's sizes need them (ScalablePicture::decodeSizeFor).
 inline constexpr QSize DriverPhotoFirstSize = DriverPhotoRect.size().expandedTo(DriverPreviewSize);
-ScalablePicture DecodePhoto(const QByteArray &bytes);
+// A photo the reader cannot decode reduced (PNG, HEIC ...) is decoded whole for that: with levels
+// the whole decode is kept there, so that larger sizes and the face search scale it rather than
+// decode the file again.
+ScalablePicture DecodePhoto(const QByteArray &bytes, PictureLevels *levels = nullptr);
 ScalablePicture DecodeExcavator(const QByteArray &bytes);
 
 // The catalogue: picture i is "挖掘机 (i).jpg" in the folder images beside the program, counted

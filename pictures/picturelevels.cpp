@@ -51,6 +51,22 @@ std::optional<ScalablePicture> PictureLevels::kept(const ScalablePicture &pictur
 ScalablePicture PictureLevels::at(const ScalablePicture &picture, QSize shown) {
     if (std::optional<ScalablePicture> found = kept(picture, shown))
         return *found;
+    // A picture the reader decodes only whole is scaled from its whole decode where that is kept:
+    // the same pixels as decoding it again, at a fraction of the cost.
+    if (!picture.decodesReduced() && !picture.bytes().isEmpty()) {
+        const QSize size = picture.decodeSizeFor(shown);
+        const std::optional<ScalablePicture> whole =
+            find({picture.contentKey(), picture.naturalSize(), Role::Decode}, picture.bytes());
+        if (whole && whole->decoded().size() == picture.naturalSize()) {
+            const ScalablePicture scaled = picture.withDecode(
+                size == whole->decoded().size()
+                    ? whole->decoded()
+                    : whole->decoded().scaled(size, Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+            keep(scaled);
+            return scaled;
+        }
+    }
     const ScalablePicture decoded = picture.decodedFor(shown);
     keep(decoded);
     return decoded;

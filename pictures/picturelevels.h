@@ -26,8 +26,9 @@ public:
     // box): kept, or decoded now and kept. A null picture (bytes that do not decode) is not kept.
     ScalablePicture first(const QByteArray &bytes, QSize firstSize, const Decoder &decode);
 
-    // The picture with the decode that serves `shown` (ScalablePicture::decodedFor): kept, or
-    // decoded now and kept.
+    // The picture with the decode that serves `shown` (ScalablePicture::decodedFor): kept, scaled
+    // from its whole decode where that is kept and the reader cannot decode it reduced, or decoded
+    // now; and kept.
     ScalablePicture at(const ScalablePicture &picture, QSize shown);
     // The same when that decode is kept or the picture serves already; nothing otherwise.
     std::optional<ScalablePicture> kept(const ScalablePicture &picture, QSize shown) const;

@@ -50,7 +50,9 @@ ScalablePicture ScalablePicture::decode(const QByteArray &bytes) {
     return ScalablePicture(bytes, DecodePicture(bytes));
 }
 
-ScalablePicture ScalablePicture::decodeFor(const QByteArray &bytes, QSize first) {
+ScalablePicture ScalablePicture::decodeFor(const QByteArray &bytes, QSize first, QImage *whole) {
+    if (whole)
+        *whole = QImage();
     if (first.isEmpty())
         return decode(bytes);
     const QSize jpeg = JpegPictureSize(bytes);
@@ -58,10 +60,12 @@ ScalablePicture ScalablePicture::decodeFor(const QByteArray &bytes, QSize first)
         const QImage picture = DecodePicture(bytes, JpegReducedSize(jpeg, first * SharpMargin));
         return ScalablePicture(bytes, picture, picture.isNull() ? QSize() : jpeg, first);
     }
-    const QImage whole = DecodePicture(bytes);
+    const QImage full = DecodePicture(bytes);
+    if (whole)
+        *whole = full;
     return ScalablePicture(bytes,
-                           scaledTo(whole, ReducedSizeAtLeast(whole.size(), first * SharpMargin)),
-                           whole.size(), first);
+                           scaledTo(full, ReducedSizeAtLeast(full.size(), first * SharpMargin)),
+                           full.size(), first);
 }
 
 bool ScalablePicture::isSameAs(const ScalablePicture &other) const {

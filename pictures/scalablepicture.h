@@ -37,7 +37,9 @@ public:
     // For a picture first shown at sizes up to first (device pixels): decoded only as large as
     // serves that size sharply; a JPEG is decoded straight at that size, at a fraction of the cost
     // of the whole picture.
-    static ScalablePicture decodeFor(const QByteArray &bytes, QSize first);
+    // A picture the reader cannot decode reduced is decoded whole first: whole, when given,
+    // receives that decode (null for a JPEG), for a cache of decodes (PictureLevels).
+    static ScalablePicture decodeFor(const QByteArray &bytes, QSize first, QImage *whole = nullptr);
 
     bool isNull() const { return !d || d->decoded.isNull(); }
     // Whether both show the same: one file's bytes, or the one picture when there are none.
@@ -52,6 +54,9 @@ public:
 
     // The size of the decode that shows the picture at `shown` (device pixels) by the rule above.
     QSize decodeSizeFor(QSize shown) const;
+    // Whether the reader decodes the bytes straight at reduced sizes (a JPEG); the other decodes
+    // are the whole picture scaled, so that a decode of it may be scaled from the whole one.
+    bool decodesReduced() const { return d && d->jpeg; }
     // Whether decoded() is that decode, or the only one there can be (no bytes).
     bool serves(QSize shown) const;
     // The same picture with the decode that serves `shown`, decoded now from the bytes; this

@@ -69,7 +69,9 @@ AvatarRenderer::Scene AvatarRenderer::scene(const AvatarRequest &request) const 
         const QString what = QStringLiteral("photo %1").arg(Quoted(request.photo));
         if (bytes.isEmpty())
             return {{}, QStringLiteral("%1: %2").arg(what, ReadProblem(request.photo))};
-        scene.photo.picture = decodes.first(bytes, DriverPhotoFirstSize, DecodePhoto);
+        scene.photo.picture =
+            decodes.first(bytes, DriverPhotoFirstSize,
+                          [this](const QByteArray &b) { return DecodePhoto(b, &decodes); });
         if (scene.photo.picture.isNull())
             return {{}, notAPicture(what)};
     }

@@ -5,12 +5,12 @@
 #   pictures  <- runtime         decoding and encoding picture files
 #   faces     <- pictures        finding faces in pictures and framing them
 #   paint     <- pictures        the avatar as a scene and its one painting, caption text, fonts
-#   document  <- paint           the avatar being made and its undo history
+#   document  <- paint faces     the avatar being made, its undo history, its photo's face
 #   render    <- paint faces     avatars without a window: requests, scenes, files
 #   desktop   <- runtime         the application object with widgets, windows, the fatal box
 #   pack      <- paint desktop   our skinned controls
 #   ui        <- pack document   the two windows' descriptions
-#   compose   <- ui faces        the canvas handlers: views of the document, drags, export
+#   compose   <- ui              the canvas handlers: views of the document, drags, export
 #   app       <- compose render  the start, the catalogue, the wiring, the command line
 # So nothing widget-free (runtime, pictures, faces, paint, document, render) includes desktop,
 # pack or ui. tests/, bench/, fuzz/ and tools/ stand outside, over every layer: no layer includes
@@ -26,12 +26,12 @@ declare -A builtOn=(
   [pictures]="runtime"
   [faces]="pictures"
   [paint]="pictures"
-  [document]="paint"
+  [document]="paint faces"
   [render]="paint faces"
   [desktop]="runtime"
   [pack]="paint desktop"
   [ui]="pack document"
-  [compose]="ui faces"
+  [compose]="ui"
   [app]="compose render"
 )
 outside=(tests bench fuzz tools)

@@ -36,7 +36,7 @@ cases=(
   'faces/a.cpp|#include "paint/b.h"|up'
   'faces/a.cpp|#include "pictures/b.h"|fine'
   'render/a.cpp|#include "faces/b.h"|fine'
-  'compose/a.cpp|#include "faces/b.h"|fine'
+  'document/a.cpp|#include "faces/b.h"|fine'
 )
 failed=0
 for row in "${cases[@]}"; do

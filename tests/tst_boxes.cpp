@@ -217,7 +217,8 @@ private slots:
         QStringList entries;
         for (const QAction *action : menu->actions())
             entries << action->text();
-        QCOMPARE(entries, QStringList({"复制头像", "粘贴驾驶员照片", "", "生成为Gif格式图片",
+        QCOMPARE(entries, QStringList({"复制头像", "粘贴驾驶员照片", "", "框住脸部", "显示整张照片",
+                                       "新照片按脸部取景", "", "生成为Gif格式图片",
                                        "生成为Png格式图片", "生成为Jpg格式图片"}));
         menu->close();
         const QImage shot = canvasMenuShot().convertToFormat(QImage::Format_RGB32);

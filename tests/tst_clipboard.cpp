@@ -484,7 +484,8 @@ private slots:
         for (const QAction *action : menu->actions())
             entries << action->text() + u'|' + action->shortcut().toString();
         QCOMPARE(entries,
-                 QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "生成为Gif格式图片|",
+                 QStringList({"复制头像|Ctrl+C", "粘贴驾驶员照片|Ctrl+V", "|", "框住脸部|Ctrl+F",
+                              "显示整张照片|Ctrl+0", "新照片按脸部取景|", "|", "生成为Gif格式图片|",
                               "生成为Png格式图片|Ctrl+S", "生成为Jpg格式图片|"}));
         for (const QAction *action : menu->actions())
             QVERIFY(action->isShortcutVisibleInContextMenu() || action->shortcut().isEmpty());
@@ -506,9 +507,9 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("生成为Gif格式图片") << 3 << ".Gif" << QByteArray("gif");
-        QTest::newRow("生成为Png格式图片") << 4 << ".png" << QByteArray("png");
-        QTest::newRow("生成为Jpg格式图片") << 5 << ".jpg" << QByteArray("jpeg");
+        QTest::newRow("生成为Gif格式图片") << 7 << ".Gif" << QByteArray("gif");
+        QTest::newRow("生成为Png格式图片") << 8 << ".png" << QByteArray("png");
+        QTest::newRow("生成为Jpg格式图片") << 9 << ".jpg" << QByteArray("jpeg");
     }
 
     void menuSaves() {
