@@ -1,5 +1,6 @@
 #include "render/avatarrenderer.h"
 
+#include "faces/faceinphoto.h"
 #include "paint/framing.h"
 #include "paint/paintavatar.h"
 #include "paint/scenepictures.h"
@@ -82,6 +83,16 @@ AvatarRenderer::Scene AvatarRenderer::scene(const AvatarRequest &request) const 
     const FrameRequest frame = ReadFrame(request.frame);
     if (frame.kind == FrameRequest::Kind::Part)
         scene.photo.framing = KeptFraming(frame.part, scene.photo.picture.naturalSize());
+    if (frame.kind == FrameRequest::Kind::Face) {
+        // As 框住脸部 frames it in the window; a line asking for a face where none is found
+        // writes nothing.
+        scene.photo.framing = FramingAroundFace(scene.photo.picture, photo.size(), &decodes);
+        if (scene.photo.framing.isNull())
+            return {{},
+                    QStringLiteral("photo %1: no face found")
+                        .arg(request.photo.isEmpty() ? QStringLiteral("(the default driver)")
+                                                     : Quoted(request.photo))};
+    }
     if (request.slogan)
         scene.slogan.text = *request.slogan;
     scene.slogan.at = placeOf(scene.slogan.at, request.sloganX, request.sloganY);

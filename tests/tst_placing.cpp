@@ -64,19 +64,20 @@ Scene sceneOf(const MainWindow &w) {
             w.canvas->pictureBytes()};
 }
 
-void wheel(QWidget *target, QPoint at, int angleDelta) {
+void wheel(QWidget *target, QPoint at, int angleDelta,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     const QPointF position(at);
     QWheelEvent event(position, target->mapToGlobal(position), QPoint(), QPoint(0, angleDelta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
 }
 
 // A press at `from` (window coordinates), a move and a release at `to`.
-void drag(QWidget *window, QPoint from, QPoint to) {
-    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, from);
+void drag(QWidget *window, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mousePress(window->windowHandle(), button, {}, from);
     QTest::mouseMove(window->windowHandle(), (from + to) / 2);
     QTest::mouseMove(window->windowHandle(), to);
-    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(window->windowHandle(), button, {}, to);
 }
 
 void tick(ChoiceboxEx *check) {
@@ -314,6 +315,25 @@ void TestPlacing::step(const QString &name) {
              for (int turn : {120, 120, -120, 240})
                  wheel(w.driverPhoto, QPoint(0, 0), turn);
          }},
+        // Framing: Ctrl and the wheel zoom about the pointer, the middle button moves the picture
+        // inside the box, Ctrl and the keys do both on the canvas, Ctrl+0 shows the whole.
+        {"zoom the framing",
+         [&] {
+             for (int turn : {120, 120})
+                 wheel(w.driverPhoto, QPoint(30, 25), turn, Qt::ControlModifier);
+         }},
+        {"pan the framing",
+         [&] {
+             drag(&w, photoAt({40, 40}), photoAt({20, 22}), Qt::MiddleButton);
+         }},
+        {"framing keys",
+         [&] {
+             focusCanvas();
+             Press(Qt::Key_Plus, Qt::ControlModifier);
+             Press(Qt::Key_Plus, Qt::ControlModifier);
+             Press(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+         }},
+        {"whole photo", [&] { Press(Qt::Key_0, Qt::ControlModifier); }},
         // The default photo is square in a 66 x 65 box; a new photo is 50 x 80.
         {"double click",
          [&] { QTest::mouseDClick(w.driverPhoto, Qt::LeftButton, {}, QPoint(5, 5)); }},
@@ -359,6 +379,10 @@ void TestPlacing::undoAndRedo_data() {
                             "paste a photo", "drop a photo", "new excavator"})
         QTest::newRow(one) << QStringList{QString::fromUtf8(one)};
     QTest::newRow("slogan dragged and reset") << QStringList{"drag the slogan", "reset the slogan"};
+    QTest::newRow("zoom the framing") << QStringList{"zoom the framing"};
+    QTest::newRow("framing keys") << QStringList{"framing keys"};
+    QTest::newRow("framed, moved and whole again")
+        << QStringList{"zoom the framing", "pan the framing", "whole photo"};
     QTest::newRow("a session") << QStringList{
         "new excavator", "drag the photo", "wheel run",     "arrow run",       "new photo",
         "double click",  "paste a photo",  "slogan arrows", "reset the photo", "drop a photo"};
