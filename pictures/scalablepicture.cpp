@@ -161,5 +161,14 @@ QImage ScalablePicture::scaledDown(const QRect &part, QSize size) const {
     const QRect inside = part & d->decoded.rect();
     if (inside.isEmpty() || size.isEmpty())
         return {};
-    return ScalablePicture(QByteArray(), d->decoded.copy(inside)).scaledDown(size);
+    const QImage &base = d->decoded;
+    // The part's pixels in place, not copied: the scaling reads them where they lie.
+    QImage view = base.depth() % 8 == 0
+                      ? QImage(base.constScanLine(inside.y()) + inside.x() * (base.depth() / 8),
+                               inside.width(), inside.height(), base.bytesPerLine(), base.format())
+                      : base.copy(inside);
+    view.setColorTable(base.colorTable());
+    QImage scaled = ScalablePicture(QByteArray(), view).scaledDown(size);
+    // A part already at the size is the view itself, which must not outlive the decode.
+    return scaled.constBits() == view.constBits() ? scaled.copy() : scaled;
 }
