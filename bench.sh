@@ -56,6 +56,7 @@ run "$bench/bench_photos" 3
 run "$bench/bench_interaction" 5
 run "$bench/bench_export" 51
 run "$bench/bench_faces" 11
+run "$bench/bench_framing" 7
 run "$bench/bench_batch" 1000 3
 run "$bench/bench_bombs" 5
 
