@@ -8,12 +8,26 @@
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "pictures/decode.h"
 #include "runtime/files.h"
 #include "ui/mainwindow.h"
+#include "ui/programboxes.h"
 
 #include <QPointer>
 
 namespace {
+// A picture too big to show, said with its size: the photo stays as it was.
+bool SaidTooBig(const QByteArray &bytes) {
+    const DecodeOutcome why = CheckPicture(bytes);
+    if (why.problem != PictureProblem::TooBig)
+        return false;
+    ShowMessage(QStringLiteral("这张照片太大（%1 × %2），无法显示。")
+                    .arg(why.size.width())
+                    .arg(why.size.height()),
+                QStringLiteral("信息："));
+    return true;
+}
+
 // A drag of a layer: it follows the pointer live, then is one step from the place it had at the
 // press to where it was let go.
 void dragAsStep(MainWindow &window, QWidget *layer, QPoint grabbed,
@@ -39,7 +53,7 @@ void dragAsStep(MainWindow &window, QWidget *layer, QPoint grabbed,
 } // namespace
 
 void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes,
-                     std::function<void(const ScalablePicture &)> shown) {
+                     std::function<void(const ScalablePicture &)> shown, NoPhoto noPhoto) {
     const ScalablePicture &current = window.document.scene().photo.picture;
     if (!window.document.isLoadingPhoto() && !bytes.isEmpty() && bytes == current.bytes()) {
         if (shown)
@@ -47,16 +61,18 @@ void ShowDriverPhoto(MainWindow &window, const QByteArray &bytes,
         return; // shown already: nothing to decode, nothing that could be undone
     }
     QPointer<MainWindow> owner(&window);
-    window.document.loadPhoto(bytes,
-                              [owner, shown = std::move(shown)](const ScalablePicture &photo) {
-                                  if (!owner)
-                                      return;
-                                  if (!photo.isNull() && NewPhotosFramedByFace())
-                                      return ShowFramedByFace(*owner, photo, AsStep::Yes, shown);
-                                  owner->document.edit({.photo = photo});
-                                  if (shown)
-                                      shown(photo);
-                              });
+    window.document.loadPhoto(
+        bytes, [owner, bytes, noPhoto, shown = std::move(shown)](const ScalablePicture &photo) {
+            if (!owner)
+                return;
+            if (photo.isNull() && noPhoto == NoPhoto::KeepsWhenTooBig && SaidTooBig(bytes))
+                return;
+            if (!photo.isNull() && NewPhotosFramedByFace())
+                return ShowFramedByFace(*owner, photo, AsStep::Yes, shown);
+            owner->document.edit({.photo = photo});
+            if (shown)
+                shown(photo);
+        });
 }
 
 void ChangeDriver(MainWindow &window) {

@@ -124,6 +124,6 @@ bool TakeOfferedPhoto(MainWindow &window, const QMimeData *data, const OfferedPh
     const QByteArray bytes = OfferedPhotoBytes(data, photo);
     if (bytes.isEmpty() && photo.kind != OfferedPhoto::Kind::File)
         return false;
-    ShowDriverPhoto(window, bytes);
+    ShowDriverPhoto(window, bytes, {}, NoPhoto::KeepsWhenTooBig);
     return true;
 }

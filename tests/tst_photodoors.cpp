@@ -10,18 +10,25 @@
 #include "pack/editboxex.h"
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
+#include "paint/scenepictures.h"
+#include "picturefixtures.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
 #include "support/avatarwindow.h"
 #include "support/imagebytes.h"
+#include "support/modalanswerer.h"
 #include "ui/mainwindow.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPointer>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <map>
@@ -83,6 +90,8 @@ private slots:
     void windowGoesOnWhileAPhotoDecodes();
     void latestPhotoIsShown_data();
     void latestPhotoIsShown();
+    void tooBigToShowKeepsThePhotoAndSaysSo_data();
+    void tooBigToShowKeepsThePhotoAndSaysSo();
 
 private:
     QTemporaryDir folder;
@@ -169,6 +178,40 @@ void TestPhotoDoors::latestPhotoIsShown() {
     }
     VERIFY_AVATAR_SETTLES(*window);
     QCOMPARE(window->driverPhoto->pictureBytes(), blue);
+}
+
+void TestPhotoDoors::tooBigToShowKeepsThePhotoAndSaysSo_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("pasted") << false;
+    QTest::newRow("dropped") << true;
+}
+
+// A valid picture too big to show, pasted or dropped: the photo shown stays, and a box says why,
+// with the picture's size.
+void TestPhotoDoors::tooBigToShowKeepsThePhotoAndSaysSo() {
+    QFETCH(bool, dropped);
+    window->document.setPhotoDecoder([](const QByteArray &bytes) { return DecodePhoto(bytes); });
+    const QByteArray before = window->driverPhoto->pictureBytes();
+    const QString path = folder.filePath(QStringLiteral("huge.png"));
+    QVERIFY(WriteFileBytes(path, fixtures::HugePng(QSize(20000, 20000))));
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(path)});
+    const support::ModalAnswerer answerer({support::PressButton(QMessageBox::Ok)});
+    if (dropped) {
+        const QPoint at = window->driverPhoto->mapTo(window, QPoint(5, 5));
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(window->windowHandle(), &drop);
+        delete data;
+    } else {
+        QGuiApplication::clipboard()->setMimeData(data);
+        QVERIFY(PasteDriverPhoto(*window));
+    }
+    VERIFY_AVATAR_SETTLES(*window);
+    QTRY_COMPARE(answerer.seen(), QStringList{"信息：|这张照片太大（20000 × 20000），无法显示。"});
+    QCOMPARE(window->driverPhoto->pictureBytes(), before);
+    QCOMPARE(window->document.history().count(), 0);
 }
 
 QTEST_MAIN(TestPhotoDoors)
