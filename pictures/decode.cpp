@@ -4,7 +4,6 @@
 #include "pictures/bmpinner.h"
 #include "pictures/decodebudget.h"
 #include "pictures/decodeplan.h"
-#include "pictures/fit.h"
 #include "pictures/orientation.h"
 #include "pictures/tgadecode.h"
 
@@ -19,8 +18,8 @@ namespace {
 // What one call asks for, and what it learns on the way.
 class Job {
 public:
-    Job(const QByteArray &bytes, const DecodePlan &plan, QSize exact, QSize within)
-        : bytes(bytes), plan(plan), exact(exact), within(within) {}
+    Job(const QByteArray &bytes, const DecodePlan &plan, QSize exact)
+        : bytes(bytes), plan(plan), exact(exact) {}
 
     const QByteArray &bytes;
     const DecodePlan &plan;
@@ -37,15 +36,13 @@ public:
     // The upright size as the decode found it, where the header could not tell it beforehand.
     void settle(QSize upright) {
         uprightSize = upright;
-        output = exact.isValid()    ? exact
-                 : within.isValid() ? FitRect(upright, within).size()
-                                    : upright;
+        output = exact.isValid() ? exact : upright;
     }
     QSize upright() const { return uprightSize; }
     QSize delivered() const { return output; }
 
 private:
-    QSize exact, within, uprightSize, output;
+    QSize exact, uprightSize, output;
     std::optional<DecodeBudget::Reservation> reservation;
 };
 
@@ -169,7 +166,7 @@ QImage ReadOwn(Job &job) {
     }
 }
 
-DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
+DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact) {
     if (bytes.isEmpty())
         return {{}, {PictureProblem::Empty}};
     // A BMP that holds another file is decoded as that file.
@@ -178,7 +175,7 @@ DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within,
     const DecodePlan plan = PlanDecode(source);
     if (!plan.admitted)
         return {{}, plan.refusal};
-    Job job(source, plan, exact, within);
+    Job job(source, plan, exact);
     QImage image = QtFormat(plan.kind) ? ReadWithQt(job) : ReadOwn(job);
     if (image.isNull()) {
         if (job.delivered().isEmpty())
@@ -187,8 +184,6 @@ DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within,
         const bool own = plan.kind == PictureKind::Bmp || plan.kind == PictureKind::Tga;
         return {{}, {own ? PictureProblem::OutOfMemory : PictureProblem::Damaged}};
     }
-    if (fullSize)
-        *fullSize = job.upright();
     if (image.size() != job.delivered())
         image = image.scaled(job.delivered(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (image.isNull())
@@ -198,14 +193,10 @@ DecodedPicture DecodeOrThrow(const QByteArray &bytes, QSize exact, QSize within,
 
 // A picture too big for the memory at hand is refused like any undecodable one: the readers'
 // own buffers and ours (a file's copy, a colour table) may throw where QImage only gives null.
-DecodedPicture Decode(const QByteArray &bytes, QSize exact, QSize within, QSize *fullSize) {
-    if (fullSize)
-        *fullSize = QSize();
+DecodedPicture Decode(const QByteArray &bytes, QSize exact) {
     try {
-        return DecodeOrThrow(bytes, exact, within, fullSize);
+        return DecodeOrThrow(bytes, exact);
     } catch (const std::bad_alloc &) {
-        if (fullSize)
-            *fullSize = QSize();
         return {{}, {PictureProblem::OutOfMemory}};
     }
 }
@@ -217,7 +208,7 @@ QImage DecodePicture(const QByteArray &bytes, QSize scaledSize) {
 }
 
 DecodedPicture DecodePictureWithOutcome(const QByteArray &bytes, QSize scaledSize) {
-    return Decode(bytes, scaledSize.isValid() ? scaledSize : QSize(), QSize(), nullptr);
+    return Decode(bytes, scaledSize.isValid() ? scaledSize : QSize());
 }
 
 DecodeOutcome CheckPicture(const QByteArray &bytes) {
@@ -225,12 +216,4 @@ DecodeOutcome CheckPicture(const QByteArray &bytes) {
         return {PictureProblem::Empty};
     const QByteArray inner = BmpInnerFile(bytes);
     return PlanDecode(inner.isEmpty() ? bytes : inner).refusal;
-}
-
-QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize) {
-    if (fullSize)
-        *fullSize = QSize();
-    if (area.isEmpty())
-        return {};
-    return Decode(bytes, QSize(), area, fullSize).image;
 }

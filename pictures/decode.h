@@ -28,13 +28,6 @@ DecodedPicture DecodePictureWithOutcome(const QByteArray &bytes, QSize scaledSiz
 // from elsewhere and must say why.
 DecodeOutcome CheckPicture(const QByteArray &bytes);
 
-// The picture at the size the fit rule draws it in `area` (FitRect: never enlarged, shrunk
-// keeping its proportions), decoded straight to that size where the format allows: a JPEG at
-// the reduced DCT scale, so that neither the whole picture nor its memory is ever needed.
-// `fullSize`, when given, receives the upright size of the whole picture (invalid when nothing
-// decodes). A null image when DecodePicture would give one, or the area is empty.
-QImage DecodePictureWithin(const QByteArray &bytes, QSize area, QSize *fullSize = nullptr);
-
 // Counted at 32 bits per pixel: admits a 54-megapixel phone photo, refuses a header that claims
 // 100000 x 100000 before anything is allocated.
 inline constexpr int DecodeAllocationLimitMiB = 512;

@@ -1,5 +1,7 @@
 #include "pictures/jpegheader.h"
 
+#include "pictures/orientation.h"
+
 #include "pictures/bytereader.h"
 
 #include <algorithm>
@@ -110,6 +112,12 @@ JpegInfo ReadJpegInfo(const QByteArray &bytes, int scanLimit) {
         const qsizetype length = (qsizetype(p[i + 2]) << 8) | p[i + 3];
         if (IsFrameHeader(marker) && info.scans == 0 && !info.valid)
             ReadFrame(bytes, i + 4, marker, info);
+        // The EXIF orientation, from the first APP1 segment of EXIF data before the first scan.
+        if (marker == 0xE1 && info.scans == 0 && !info.exif && i + 2 + length <= n && length >= 8 &&
+            std::memcmp(p + i + 4, "Exif\0\0", 6) == 0) {
+            info.exif = true;
+            info.orientation = ExifOrientation(bytes.mid(i + 4, length - 2));
+        }
         if (marker == Sos)
             ++info.scans;
         i += 2 + std::max<qsizetype>(length, 2);

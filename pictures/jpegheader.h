@@ -12,8 +12,10 @@ struct JpegInfo {
         int horizontal = 1, vertical = 1; // sampling factors
     };
 
-    bool valid = false; // a frame header of at least 1 x 1 before the first scan
-    QSize size;
+    bool valid = false;  // a frame header of at least 1 x 1 before the first scan
+    QSize size;          // as stored, before the EXIF orientation turns it
+    bool exif = false;   // an APP1 segment of EXIF data was read
+    int orientation = 1; // its orientation tag (orientation.h); 1 without one
     QList<Component> components;
     bool progressive = false;
     bool arithmetic = false;

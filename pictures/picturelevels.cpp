@@ -58,11 +58,11 @@ ScalablePicture PictureLevels::at(const ScalablePicture &picture, QSize shown) {
         const std::optional<ScalablePicture> whole =
             find({picture.contentKey(), picture.naturalSize(), Role::Decode}, picture.bytes());
         if (whole && whole->decoded().size() == picture.naturalSize()) {
-            const ScalablePicture scaled = picture.withDecode(
-                size == whole->decoded().size()
-                    ? whole->decoded()
-                    : whole->decoded().scaled(size, Qt::IgnoreAspectRatio,
-                                              Qt::SmoothTransformation));
+            const ScalablePicture scaled =
+                picture.withDecode(size == whole->decoded().size()
+                                       ? whole->decoded()
+                                       : whole->decoded().scaled(size, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
             keep(scaled);
             return scaled;
         }

@@ -1,28 +1,19 @@
 #include "pictures/reduceddecode.h"
 
 #include "pictures/decode.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "pictures/jpegheader.h"
+#include "pictures/orientation.h"
 
 #include <algorithm>
 #include <cmath>
 
 QSize JpegPictureSize(const QByteArray &bytes) {
-    if (bytes.isEmpty())
-        return {};
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    if (reader.format() != "jpeg")
-        return {};
-    const QSize stored = reader.size();
-    if (stored.isEmpty())
+    // The frame header and the EXIF orientation before the first scan are all it takes.
+    const JpegInfo info = ReadJpegInfo(bytes, 0);
+    if (!info.valid)
         return {};
     // The decoder turns the picture upright by the same EXIF orientation.
-    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed()
-                                                                             : stored;
+    return OrientedSize(info.size, info.orientation);
 }
 
 QSize JpegReducedSize(QSize natural, QSize atLeast, QSize whole) {

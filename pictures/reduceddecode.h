@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QSize>
 
-// The size DecodePicture(bytes) gives a JPEG, read from its header and EXIF orientation without
-// decoding it; invalid for bytes that are no JPEG. With it a JPEG can be decoded straight at a
+// The size DecodePicture(bytes) gives a JPEG, read from its header and EXIF orientation
+// (ReadJpegInfo, the one reader of JPEG headers) without decoding it; invalid for bytes that are
+// no JPEG. With it a JPEG can be decoded straight at a
 // reduced size, which the reader does at a fraction of the cost of the whole picture (a
 // 12-megapixel photo: 39 ms at an eighth of its width, 89 ms in full).
 QSize JpegPictureSize(const QByteArray &bytes);

@@ -1,16 +1,16 @@
 // The one picture decoder: which formats it reads, how it turns photos upright, and what it
 // refuses before any reader is let loose on the bytes.
 
-#include "heiffixtures.h"
-#include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "pictures/decodebudget.h"
 #include "pictures/fit.h"
 #include "pictures/jpegheader.h"
 #include "pictures/pngheader.h"
 #include "runtime/files.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/picturefixtures.h"
 #include "support/programrun.h"
 
 #include <QBuffer>
@@ -181,8 +181,8 @@ private slots:
     void exifOrientationTurnsUpright_data();
     void exifOrientationTurnsUpright();
     void scaledSizeIsExact();
-    void decodeWithin_data();
-    void decodeWithin();
+    void scaledDecodeIsUpright_data();
+    void scaledDecodeIsUpright();
     void budgetServesInTurn();
     void allocationLimit_data();
     void allocationLimit();
@@ -341,10 +341,8 @@ void TestDecode::heifTransformsInTheirOrder() {
                 QVERIFY2(ColourNear(image.pixel(x, y), c, tolerance::PhotoCodec),
                          qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
         }
-    QSize full;
-    QCOMPARE(DecodePictureWithin(bytes, QSize(260, 260), &full).size(),
-             FitRect(expected.size(), QSize(260, 260)).size());
-    QCOMPARE(full, expected.size());
+    const QSize fitted = FitRect(expected.size(), QSize(260, 260)).size();
+    QCOMPARE(DecodePicture(bytes, fitted).size(), fitted);
 }
 
 void TestDecode::gifGivesItsFirstFrame() {
@@ -786,7 +784,7 @@ void TestDecode::scaledSizeIsExact() {
     QCOMPARE(DecodePicture(Gif(QSize(30, 20), {Qt::red}), QSize(99, 99)).size(), QSize(99, 99));
 }
 
-void TestDecode::decodeWithin_data() {
+void TestDecode::scaledDecodeIsUpright_data() {
     // Fitted into 260 x 260: the delivered size, the whole picture's upright size, and where the
     // red and blue quadrants lie in what is delivered.
     QTest::addColumn<QByteArray>("format");
@@ -812,24 +810,21 @@ void TestDecode::decodeWithin_data() {
         << QSize(100, 50) << QPoint(25, 12) << QPoint(75, 12);
 }
 
-void TestDecode::decodeWithin() {
+void TestDecode::scaledDecodeIsUpright() {
     QFETCH(QByteArray, format);
     QFETCH(QByteArray, bytes);
     QFETCH(QSize, size);
     QFETCH(QSize, full);
     QFETCH(QPoint, redAt);
     QFETCH(QPoint, blueAt);
-    QSize fullSize;
-    const QImage image = DecodePictureWithin(bytes, QSize(260, 260), &fullSize);
+    const QImage image = DecodePicture(bytes, size);
     QCOMPARE(image.size(), size);
-    QCOMPARE(fullSize, full);
+    QCOMPARE(DecodePicture(bytes).size(), full);
     // Scaled once by the reader, away from any edge.
     const int tolerance = qMax(ToleranceOf(format), tolerance::ScaledTwice);
     QVERIFY(ColourNear(image.pixel(redAt), Qt::red, tolerance));
     QVERIFY(ColourNear(image.pixel(blueAt), Qt::blue, tolerance));
-    QVERIFY(DecodePictureWithin(bytes, QSize(0, 260), &fullSize).isNull());
-    QVERIFY(!fullSize.isValid());
-    QVERIFY(DecodePictureWithin(bytes.left(bytes.size() / 2), QSize(260, 260)).isNull());
+    QVERIFY(DecodePicture(bytes.left(bytes.size() / 2), size).isNull());
 }
 
 void TestDecode::budgetServesInTurn() {
