@@ -14,7 +14,7 @@
 
 #include "benchtable.h"
 #include "benchwindow.h"
-#include "picturefixtures.h"
+#include "support/picturefixtures.h"
 
 #include <QApplication>
 #include <QDir>

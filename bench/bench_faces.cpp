@@ -8,8 +8,8 @@
 #include "pictures/decode.h"
 
 #include "benchtable.h"
-#include "facefixtures.h"
-#include "heiffixtures.h"
+#include "support/facefixtures.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
 
 #include <QGuiApplication>

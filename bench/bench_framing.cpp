@@ -13,8 +13,8 @@
 
 #include "benchtable.h"
 #include "benchwindow.h"
-#include "facefixtures.h"
-#include "heiffixtures.h"
+#include "support/facefixtures.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
 
 #include <QApplication>

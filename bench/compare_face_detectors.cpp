@@ -17,10 +17,10 @@
 #include "pictures/decode.h"
 
 #include "benchtable.h"
-#include "facefixtures.h"
-#include "heiffixtures.h"
-#include "picturefixtures.h"
+#include "support/facefixtures.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
+#include "support/picturefixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // and a catalogue of any length made of hard links to them, so that a thousand files cost no
 // more disk or page cache than the few.
 
-#include "picturefixtures.h"
 #include "runtime/text.h"
+#include "support/picturefixtures.h"
 
 #include <QByteArray>
 #include <QDir>

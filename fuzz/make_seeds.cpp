@@ -2,9 +2,9 @@
 // small enough to mutate, and number texts in ASCII and full width.
 
 #include "badpictures.h"
-#include "heiffixtures.h"
-#include "picturefixtures.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
+#include "support/picturefixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "badpictures.h"
 
-#include "heiffixtures.h"
-#include "picturefixtures.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
+#include "support/picturefixtures.h"
 
 #include <QDataStream>
 #include <QDir>

@@ -5,7 +5,6 @@
 #include "app/picturestore.h"
 #include "compose/clipboard.h"
 #include "compose/export.h"
-#include "keyboardfixture.h"
 #include "pack/buttonex.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
@@ -13,6 +12,7 @@
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "support/imagecompare.h"
+#include "support/keyboardfixture.h"
 #include "support/typing.h"
 #include "ui/mainwindow.h"
 

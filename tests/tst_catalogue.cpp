@@ -6,12 +6,12 @@
 #include "pack/iconboxex.h"
 #include "pack/iconboxexscrollbar.h"
 #include "pack/pictureex.h"
-#include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "runtime/rundirectory.h"
 #include "runtime/text.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/picturefixtures.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>

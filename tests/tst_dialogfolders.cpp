@@ -4,11 +4,11 @@
 
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"
-#include "picturefixtures.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
 #include "support/imagebytes.h"
 #include "support/modalanswerer.h"
+#include "support/picturefixtures.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>

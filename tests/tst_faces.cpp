@@ -2,14 +2,14 @@
 // committed portraits (public-domain photos, tests/faces/) and on phone-like pictures made from
 // them, decoded as the program decodes them.
 
-#include "facefixtures.h"
 #include "faces/chooseface.h"
 #include "faces/faceframing.h"
 #include "faces/findfaces.h"
-#include "heiffixtures.h"
-#include "picturefixtures.h"
 #include "pictures/decode.h"
+#include "support/facefixtures.h"
+#include "support/heiffixtures.h"
 #include "support/imagebytes.h"
+#include "support/picturefixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -192,8 +192,8 @@ private slots:
 };
 
 void TestFaces::initTestCase() {
-    QVERIFY2(!PortraitOf(Person::Astronaut).image.isNull(), FACE_FIXTURE_DIR);
-    QVERIFY2(!PortraitOf(Person::GraceHopper).image.isNull(), FACE_FIXTURE_DIR);
+    QVERIFY2(!PortraitOf(Person::Astronaut).image.isNull(), "tests/faces cannot be read");
+    QVERIFY2(!PortraitOf(Person::GraceHopper).image.isNull(), "tests/faces cannot be read");
     QVERIFY2(!Heif(QImage(64, 64, QImage::Format_RGB32), HeifCodec::Hevc).isEmpty(),
              "libheif cannot encode HEIC here");
 }

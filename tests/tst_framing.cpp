@@ -4,11 +4,11 @@
 
 #include "paint/boxpicture.h"
 #include "paint/framing.h"
-#include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "pictures/picturelevels.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/picturefixtures.h"
 
 #include <QPainter>
 #include <QTest>

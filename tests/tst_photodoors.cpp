@@ -11,13 +11,13 @@
 #include "pack/labelex.h"
 #include "pack/pictureex.h"
 #include "paint/scenepictures.h"
-#include "picturefixtures.h"
 #include "runtime/files.h"
 #include "runtime/parallel.h"
 #include "runtime/rundirectory.h"
 #include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/modalanswerer.h"
+#include "support/picturefixtures.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include "app/openwith.h"
 #include "app/picturestore.h"
 #include "compose/placing.h"
-#include "keyboardfixture.h"
 #include "pack/buttonex.h"
 #include "pack/choiceboxex.h"
 #include "pack/editboxex.h"
@@ -16,6 +15,7 @@
 #include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/keyboardfixture.h"
 #include "ui/mainwindow.h"
 
 #include <QClipboard>

@@ -1,13 +1,13 @@
 // A picture shown at many sizes: each size looks as if scaled from the whole picture, while the
 // picture is decoded, and kept, only as large as the sizes that matter need.
 
-#include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "pictures/picturelevels.h"
 #include "pictures/reduceddecode.h"
 #include "pictures/scalablepicture.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/picturefixtures.h"
 
 #include <QTest>
 

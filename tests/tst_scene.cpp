@@ -13,7 +13,6 @@
 #include "pack/pictureex.h"
 #include "paint/avatarlayout.h"
 #include "paint/paintavatar.h"
-#include "picturefixtures.h"
 #include "pictures/decode.h"
 #include "runtime/files.h"
 #include "runtime/rundirectory.h"
@@ -21,6 +20,7 @@
 #include "support/avatarwindow.h"
 #include "support/imagebytes.h"
 #include "support/imagecompare.h"
+#include "support/picturefixtures.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "facefixtures.h"
+#include "support/facefixtures.h"
 
-#include "picturefixtures.h"
+#include "support/picturefixtures.h"
 
 #include <QPainter>
 #include <QString>

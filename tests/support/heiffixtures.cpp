@@ -1,4 +1,4 @@
-#include "heiffixtures.h"
+#include "support/heiffixtures.h"
 
 #include <libheif/heif.h>
 

@@ -1,4 +1,4 @@
-#include "keyboardfixture.h"
+#include "support/keyboardfixture.h"
 
 #include "app/mainwindowwiring.h"
 #include "app/picturestore.h"

@@ -1,4 +1,4 @@
-#include "picturefixtures.h"
+#include "support/picturefixtures.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

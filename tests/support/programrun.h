@@ -16,7 +16,7 @@ struct ProgramRun {
     int exitCode = -1;
     QString output;         // standard output
     QByteArray outputBytes; // the same as written, for a program that writes a picture there
-    QString log;    // standard error
+    QString log;            // standard error
 
     bool succeeded() const { return finished && !crashed && exitCode == 0; }
 };
