@@ -9,8 +9,7 @@ void paintBox(QPainter &painter, const ScalablePicture &picture, DisplayMode mod
               qreal ratio, PictureLevels *levels, const QRect &framing = {}) {
     const ScalablePicture served = ServedPicture(picture, mode, box.size(), ratio, levels, framing);
     painter.translate(box.topLeft());
-    DrawBoxPicture(painter, LayOutPicture(served, mode, box.size(), ratio, levels, framing),
-                   ratio);
+    DrawBoxPicture(painter, LayOutPicture(served, mode, box.size(), ratio, levels, framing), ratio);
     painter.translate(-box.topLeft());
 }
 } // namespace
