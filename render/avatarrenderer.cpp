@@ -116,11 +116,14 @@ QString AvatarRenderer::render(const AvatarRequest &request) const {
     return WriteAvatar(shot.canvas, *OutputFormat(request.out), request.out);
 }
 
-bool AvatarRenderer::mayRead(const AvatarRequest &request, const QString &path) const {
+QList<FileIdentity> AvatarRenderer::filesRead(const AvatarRequest &request) const {
     QStringList named{request.photo, request.excavatorFile};
     if (!request.excavator.isEmpty())
         named.push_back(CataloguePath(ToInteger(request.excavator)));
-    return std::any_of(named.cbegin(), named.cend(), [&](const QString &file) {
-        return !file.isEmpty() && MayBeOneFile(file, path);
-    });
+    QList<FileIdentity> files;
+    for (const QString &file : named) {
+        if (!file.isEmpty())
+            files.push_back(IdentifyFile(file));
+    }
+    return files;
 }

@@ -3,6 +3,7 @@
 #include "paint/avatarscene.h"
 #include "pictures/picturelevels.h"
 #include "render/avatarrequest.h"
+#include "render/fileidentity.h"
 
 #include <QImage>
 #include <QString>
@@ -32,8 +33,8 @@ public:
         QString problem;
     };
     Capture capture(const AvatarRequest &request) const;
-    // Whether drawing the request may read the file at path: a file it names.
-    bool mayRead(const AvatarRequest &request, const QString &path) const;
+    // The files that drawing the request may read: those it names.
+    QList<FileIdentity> filesRead(const AvatarRequest &request) const;
 
     // The scene the request asks for, or why it cannot be made (problem).
     struct Scene {

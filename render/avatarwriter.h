@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/encoders.h"
+#include "render/fileidentity.h"
 #include "runtime/parallel.h"
 
 #include <QImage>
@@ -13,15 +14,10 @@
 // when it was written, otherwise why not (then nothing was written). Safe on any thread.
 QString WriteAvatar(const QImage &canvas, PictureFormat format, const QString &out);
 
-// Whether two paths may name one file: the same name in any letter case (a folder may be
-// reached by a link, or a file system may not tell case), after following links to files, or
-// one file under two names. True whenever it cannot tell; false only when they cannot be.
-bool MayBeOneFile(const QString &a, const QString &b);
-
 // The avatars of a batch, each drawn, encoded and written on the worker pool while the next ones
 // are given, their outcomes handed back strictly in the order they were given, as if each had
-// been written at its own turn. At most a few are under way at once; a further one waits for the
-// oldest.
+// been written at its own turn. At most a few for each core are under way at once (enough that a
+// slow line does not leave the cores idle behind it); a further one waits for the oldest.
 class AvatarWriter {
 public:
     // Called on the caller's thread with the line's outcome: empty when it was written.
@@ -38,14 +34,14 @@ public:
     void write(const QString &out, std::function<QString()> work, Outcome done);
     // A line that writes nothing (its problem is known): handed back in its turn.
     void skip(const QString &problem, Outcome done);
-    // Before files are read: finishes, in order, every write up to the last one whose file may
-    // be read (mayBeRead of its path), so the reader sees what the earlier lines wrote.
-    void finishWritesRead(const std::function<bool(const QString &out)> &mayBeRead);
+    // Before the files are read: finishes, in order, every write up to the last one into a file
+    // that may be one of them, so the reader sees what the earlier lines wrote.
+    void finishWritesRead(const QList<FileIdentity> &read);
     void finish();
 
 private:
     struct Entry {
-        QString out;
+        FileIdentity out;
         Pending<QString> problem;
         QString known; // the outcome of a line without a write
         Outcome done;

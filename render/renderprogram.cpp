@@ -146,8 +146,7 @@ int BatchProgram(int &argc, char **argv, const QString &jobs) {
                     continue;
                 }
                 // A line may read what an earlier one writes: that is written first.
-                writer.finishWritesRead(
-                    [&](const QString &out) { return renderer.mayRead(request, out); });
+                writer.finishWritesRead(renderer.filesRead(request));
                 writer.write(
                     request.out, [&renderer, request] { return renderer.render(request); },
                     outcome);
