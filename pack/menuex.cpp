@@ -11,6 +11,23 @@ constexpr int SeparatorHeight = 9;
 constexpr int TextLeft = 14;    // where an entry's text starts
 constexpr int TextRight = 14;   // room after the text or the shortcut
 constexpr int ShortcutGap = 32; // between an entry's text and its shortcut
+constexpr int CheckRoom = 12;   // before the text, in a menu with an entry that can be ticked
+
+// Where an entry's text starts: after the room for a tick when some entry of the menu has one.
+int textLeft(const QStyleOptionMenuItem &item) {
+    return TextLeft + (item.menuHasCheckableItems ? CheckRoom : 0);
+}
+
+// The tick of a ticked entry, in the text's colour, in the room before its text.
+void drawTick(QPainter &painter, const QRect &entry) {
+    const QPointF at(entry.left() + 7, entry.center().y() + 0.5);
+    const QPointF tick[] = {at + QPointF(0, 0), at + QPointF(3.5, 3.5), at + QPointF(10, -4)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(painter.pen().color(), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(tick, 3);
+    painter.restore();
+}
 
 // Draws and measures the menu's parts from the look alone, over a base style of its own (Fusion,
 // built into Qt, whatever the application's style is) for everything else.
@@ -66,7 +83,9 @@ public:
         painter->setFont(look.font);
         const QString text = item->text.section(u'\t', 0, 0);
         const QString keys = item->text.section(u'\t', 1);
-        const QRect room = item->rect.adjusted(TextLeft, 0, -TextRight, 0);
+        if (item->checkType != QStyleOptionMenuItem::NotCheckable && item->checked)
+            drawTick(*painter, item->rect);
+        const QRect room = item->rect.adjusted(textLeft(*item), 0, -TextRight, 0);
         const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextHideMnemonic;
         painter->drawText(room, Qt::AlignLeft | flags, text);
         if (!keys.isEmpty())
@@ -83,8 +102,8 @@ public:
             return QSize(TextLeft + TextRight, SeparatorHeight);
         const QFontMetrics metrics(look.font);
         const QString keys = item->text.section(u'\t', 1);
-        int width =
-            TextLeft + metrics.horizontalAdvance(item->text.section(u'\t', 0, 0)) + TextRight;
+        int width = textLeft(*item) + metrics.horizontalAdvance(item->text.section(u'\t', 0, 0)) +
+                    TextRight;
         if (!keys.isEmpty())
             width += ShortcutGap + metrics.horizontalAdvance(keys);
         return QSize(width, ItemHeight);

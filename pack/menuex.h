@@ -19,7 +19,8 @@ struct MenuLook {
 // Pop-up menu: Qt's menu (keys, shortcuts shown beside the entries, placement on the screen,
 // accessibility) drawn in the look given and laid out by the pack itself, the same under every
 // desktop style, palette and font: a field inside a one-pixel border, entries in the look's font
-// without icons, the entry under the pointer or the keyboard on the highlight bar.
+// without icons, a ticked entry with a tick before its text, the entry under the pointer or the
+// keyboard on the highlight bar.
 class MenuEx : public QMenu {
     Q_OBJECT
 public:

@@ -231,6 +231,38 @@ private slots:
         QVERIFY(highlighted);
     }
 
+    // A ticked entry shows its tick before its text, in the text's colour; untouched, the entries
+    // of the menu look as they did.
+    void tickedEntry() {
+        MenuEx *menu = openCanvasMenu();
+        QVERIFY(menu);
+        QAction *framedByFace = menu->actions().at(5);
+        QCOMPARE(framedByFace->text(), QStringLiteral("新照片按脸部取景"));
+        QVERIFY(framedByFace->isCheckable());
+        framedByFace->setChecked(false);
+        const QImage unticked = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        framedByFace->setChecked(true);
+        const QImage ticked = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect entry = menu->actionGeometry(framedByFace);
+        menu->close();
+        QCOMPARE(ticked.size(), unticked.size());
+        int marked = 0, elsewhere = 0;
+        for (int y = 0; y < ticked.height(); ++y) {
+            for (int x = 0; x < ticked.width(); ++x) {
+                if (ticked.pixel(x, y) == unticked.pixel(x, y))
+                    continue;
+                // The tick lies in the room before the entry's text.
+                if (entry.contains(x, y) && x < entry.left() + 24)
+                    ++marked;
+                else
+                    ++elsewhere;
+            }
+        }
+        QVERIFY2(marked >= 12, qPrintable(QString::number(marked)));
+        QCOMPARE(elsewhere, 0);
+        framedByFace->setChecked(false);
+    }
+
     // Last: the theme stays for the rest of the program. Boxes and menu keep every pixel.
     void sameUnderAnyTheme() {
         const QImage success = successBox().image;
