@@ -8,13 +8,12 @@
 #include "pictures/decode.h"
 
 #include "benchtable.h"
+#include "onecore.h"
 #include "support/facefixtures.h"
 #include "support/heiffixtures.h"
 #include "support/imagebytes.h"
 
 #include <QGuiApplication>
-
-#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +24,6 @@ namespace {
 
 constexpr double GoalRatio = 1.3;
 constexpr double GoalMs = 300;
-
-// Everything on the processor this starts on: Qt's smooth scaling of a large picture would
-// otherwise spread over every core.
-bool PinToOneCore() {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    return sched_setaffinity(0, sizeof one, &one) == 0;
-}
 
 bool MeasureFormat(const char *format, const QByteArray &file, int runs) {
     const QImage picture = DecodePicture(file);

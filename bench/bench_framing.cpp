@@ -13,6 +13,7 @@
 
 #include "benchtable.h"
 #include "benchwindow.h"
+#include "onecore.h"
 #include "support/facefixtures.h"
 #include "support/heiffixtures.h"
 #include "support/imagebytes.h"
@@ -20,8 +21,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,14 +32,6 @@ namespace {
 constexpr double FrameGoalRatio = 1.3;
 constexpr double FrameGoalMs = 300;
 constexpr double WheelGoalRatio = 2;
-
-// Everything on one processor: the pool's threads too.
-bool pinToOneCore() {
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    return sched_setaffinity(0, sizeof one, &one) == 0;
-}
 
 void waitUntil(const std::function<bool()> &done) {
     while (!done())
@@ -98,7 +89,7 @@ int main(int argc, char **argv) {
     PreferOffscreen();
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    if (!pinToOneCore())
+    if (!PinToOneCore())
         std::fprintf(stderr, "could not keep to one core\n");
     QTemporaryDir catalogue;
     MainWindow *first = OpenBenchWindow(catalogue.path());
