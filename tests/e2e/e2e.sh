@@ -7,6 +7,14 @@
 # program that takes drops, without which the drag out of the window is not tried.
 set -uo pipefail
 
+# On a session bus of its own, as a desktop session has one. Without one, a Qt program on X
+# starts a bus itself (D-Bus autolaunch) from a child it forks, which stays behind when the check
+# ends, and which can hang before it runs anything under AddressSanitizer.
+if [ -z "${CHANYINGFANG_E2E_BUS:-}" ]; then
+  command -v dbus-run-session >/dev/null || { echo "e2e: dbus-run-session is missing" >&2; exit 1; }
+  CHANYINGFANG_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
 program="$1"
 shots="${2:-$(mktemp -d)}"
 drop_target="${3:-}"
