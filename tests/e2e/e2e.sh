@@ -127,7 +127,8 @@ step="start the X server"
 screen_w=1600
 screen_h=900
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the server stays as it is when its last client leaves, as a desktop's does.
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 eventually test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
